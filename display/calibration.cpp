@@ -1,0 +1,44 @@
+#include "display/calibration.h"
+
+namespace bounce {
+
+namespace {
+
+constexpr DeviceColour kRawWhite = 0x00FFFFFF;
+constexpr DeviceColour kRawBlack = 0;
+
+void fillAndPresent(CalibrationFields fields, DeviceColour value) {
+    FillSurface(fields.DXDraw1, value);
+    FillSurface(fields.DXDraw2, value);
+    PresentSurface(fields.DXDraw1);
+    PresentSurface(fields.DXDraw2);
+}
+
+}  // namespace
+
+void lightFields(CalibrationFields fields) { fillAndPresent(fields, kRawWhite); }
+
+void blankFields(CalibrationFields fields) { fillAndPresent(fields, kRawBlack); }
+
+void moveFields(CalibrationFields fields, CalibrationStep step) {
+    switch (step) {
+        case CalibrationStep::Left:
+            fields.DXDraw1.setLeft(fields.DXDraw1.left() - 1);
+            fields.DXDraw2.setLeft(fields.DXDraw2.left() - 1);
+            break;
+        case CalibrationStep::Right:
+            fields.DXDraw2.setLeft(fields.DXDraw2.left() + 1);
+            fields.DXDraw1.setLeft(fields.DXDraw1.left() + 1);
+            break;
+        case CalibrationStep::Up:
+            fields.DXDraw2.setTop(fields.DXDraw2.top() - 1);
+            fields.DXDraw1.setTop(fields.DXDraw1.top() - 1);
+            break;
+        case CalibrationStep::Down:
+            fields.DXDraw2.setTop(fields.DXDraw2.top() + 1);
+            fields.DXDraw1.setTop(fields.DXDraw1.top() + 1);
+            break;
+    }
+}
+
+}  // namespace bounce

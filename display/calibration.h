@@ -1,0 +1,25 @@
+#pragma once
+
+#include "display/drawing_control.h"
+
+namespace bounce {
+
+// What the calibration dialog does to the two stimulus fields. Both fields always move
+// together, so their distance never changes.
+struct CalibrationFields {
+    DrawingControl& DXDraw1;
+    DrawingControl& DXDraw2;
+};
+
+enum class CalibrationStep { Left, Right, Up, Down };
+
+// Lights both fields white, raw 0x00FFFFFF being white in every pixel format.
+void lightFields(CalibrationFields fields);
+
+// Moves both fields by one pixel, in the order that keeps the pair together.
+void moveFields(CalibrationFields fields, CalibrationStep step);
+
+// Blanks both fields to black.
+void blankFields(CalibrationFields fields);
+
+}  // namespace bounce

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "display/colour.h"
+#include "display/picture.h"
+#include "display/surface.h"
+
+namespace bounce {
+
+// One item of a picture list: the picture and how it is drawn.
+struct PictureListItem {
+    Picture picture;
+    bool transparent = false;
+    Colour transparentColor = clNone;
+};
+
+// A picture turned into the pixel format of the control the list is bound to, with its
+// colour key converted the same way as its pixels.
+struct PictureSurface {
+    Surface surface;
+    DeviceColour colourKey = 0;
+};
+
+// The pictures of one drawing control. Items never change; their surfaces are made when the
+// bound control is set up and again after every restore, never while frames are drawn.
+class PictureList {
+public:
+    explicit PictureList(std::vector<PictureListItem> items);
+
+    int count() const { return static_cast<int>(items_.size()); }
+    const PictureListItem& item(int index) const;
+
+    void makeSurfaces(PixelFormat format);
+    void releaseSurfaces();
+    bool hasSurfaces() const { return !surfaces_.empty(); }
+    const PictureSurface& surface(int index) const;
+
+private:
+    std::vector<PictureListItem> items_;
+    std::vector<PictureSurface> surfaces_;
+};
+
+// The surface of a picture in a pixel format, and its key, by the one shared conversion.
+PictureSurface convertPicture(const PictureListItem& item, PixelFormat format);
+
+}  // namespace bounce

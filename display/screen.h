@@ -1,0 +1,51 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "display/pixel_format.h"
+#include "display/surface.h"
+
+namespace bounce {
+
+enum class PresentTiming {
+    // A present of the program: it starts at the next vertical blank.
+    NextVerticalBlank,
+    // A repaint the window system asked for: shown at once.
+    Immediately,
+};
+
+// Why a drawing control could not be set up, in words for the operator.
+class SetUpError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where one drawing control's surface reaches the display: its own area of the screen.
+// The projection window implements it with OpenGL; tests record what reaches it.
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    // Connects to the display for a surface of the given size and clears the control's
+    // place to black. Throws SetUpError with the reason when that is impossible.
+    virtual void connect(int width, int height) = 0;
+
+    // The desktop's pixel format, which the control's surfaces take. Valid once connected.
+    virtual PixelFormat pixelFormat() const = 0;
+
+    // Whether the connection was lost (a reset or lost context) since it was made.
+    virtual bool isLost() const = 0;
+
+    // Makes the connection anew after a loss and clears the control's place to black.
+    // Returns whether that worked; a failed restore is tried again at the next call.
+    virtual bool restore() = 0;
+
+    // Copies the whole surface 1:1 to the control's place, limited to what is visible.
+    virtual void present(const Surface& surface, PresentTiming timing) = 0;
+
+    // The control's window has moved to (left, top) of the projection window's client area.
+    virtual void moveTo(int left, int top) = 0;
+};
+
+}  // namespace bounce

@@ -1,0 +1,127 @@
+#include "engine/stimulus_engine.h"
+
+#include "engine/option_tables.h"
+
+namespace bounce {
+
+namespace {
+
+constexpr int kPatternIndex = 0;
+constexpr DeviceColour kBlack = 0;
+
+// A test that holds turns the dot back on that axis; a 0 step stays 0.
+void turnIf(bool holds, std::int32_t& step) {
+    if (holds) {
+        step = -step;
+    }
+}
+
+}  // namespace
+
+StimulusEngine::StimulusEngine(const BuildProfile& profile, StimulusFields fields,
+                               OperatorControls& controls, FrameTimer& timer)
+    : profile_(profile), fields_(fields), controls_(controls), timer_(timer) {}
+
+void StimulusEngine::readOptions() {
+    if (profile_.directionSet == DirectionSet::Reduced) {
+        applyReducedDirection(controls_.itemIndex(RadioGroup::RadioGroup2), state_.left);
+        applyReducedDirection(controls_.itemIndex(RadioGroup::RadioGroup4), state_.right);
+        return;
+    }
+    applyDotSize(controls_.itemIndex(RadioGroup::RadioGroup7), state_.leftDotPicture);
+    applyDotSize(controls_.itemIndex(RadioGroup::RadioGroup8), state_.rightDotPicture);
+    applyStimulusKind(controls_.itemIndex(RadioGroup::RadioGroup1), state_.stimulusBackground);
+    const bool transferTest = profile_.hasTransferTest && controls_.transferTestChecked();
+    const RadioGroup leftGroup = transferTest ? RadioGroup::RadioGroup3 : RadioGroup::RadioGroup2;
+    const RadioGroup rightGroup = transferTest ? RadioGroup::RadioGroup5 : RadioGroup::RadioGroup4;
+    applyDirection(controls_.itemIndex(leftGroup), state_.left, state_.leftDotPicture,
+                   state_.stimulusBackground);
+    applyDirection(controls_.itemIndex(rightGroup), state_.right, state_.rightDotPicture,
+                   state_.stimulusBackground);
+}
+
+void StimulusEngine::ToggleRun() {
+    readOptions();
+    controls_.beep();
+    state_.speed = controls_.trackBarPosition();
+
+    if (controls_.startButtonCaption() != kStartCaption) {
+        stopRun();
+        return;
+    }
+    controls_.setWechselButtonEnabled(false);
+    controls_.setStartButtonCaption(kStopCaption);
+    timer_.setEnabled(true);
+    if (profile_.hasColourDialogs) {
+        // Each surface gets the colour converted for its own format. Nothing is presented:
+        // the first frame shows the fill together with what it draws over it.
+        const Colour background = controls_.backgroundColour();
+        FillSurface(fields_.DXDraw1, ToDeviceColor(fields_.DXDraw1, background));
+        FillSurface(fields_.DXDraw2, ToDeviceColor(fields_.DXDraw2, background));
+    }
+    state_.right.x = profile_.rightStart.x;
+    state_.right.y = profile_.rightStart.y;
+    state_.left.x = profile_.leftStart.x;
+    state_.left.y = profile_.leftStart.y;
+}
+
+void StimulusEngine::HaltRun() {
+    if (controls_.startButtonCaption() == kStopCaption) {
+        stopRun();
+    }
+}
+
+void StimulusEngine::stopRun() {
+    controls_.setWechselButtonEnabled(true);
+    controls_.setStartButtonCaption(kStartCaption);
+    timer_.setEnabled(false);
+    FillSurface(fields_.DXDraw1, kBlack);
+    FillSurface(fields_.DXDraw2, kBlack);
+    PresentSurface(fields_.DXDraw1);
+    PresentSurface(fields_.DXDraw2);
+}
+
+void StimulusEngine::DXTimer1Timer(int /*lagCount*/) {
+    if (!IsDrawable(fields_.DXDraw1) || !IsDrawable(fields_.DXDraw2)) {
+        return;
+    }
+    SideState& left = state_.left;
+    SideState& right = state_.right;
+    // Wrapping 32-bit arithmetic, done unsigned so that it is defined behaviour.
+    const auto advance = [speed = state_.speed](std::int32_t& position, std::int32_t step) {
+        position = static_cast<std::int32_t>(static_cast<std::uint32_t>(position) +
+                                             static_cast<std::uint32_t>(step) *
+                                                 static_cast<std::uint32_t>(speed));
+    };
+    advance(right.x, right.stepX);
+    advance(right.y, right.stepY);
+    advance(left.x, left.stepX);
+    advance(left.y, left.stepY);
+
+    // Both sides are measured against the left control: the right one's size is not asked.
+    const int width = fields_.DXDraw1.width();
+    const int height = fields_.DXDraw1.height();
+    const EdgeConstants& lower = profile_.bounceLower;
+    const EdgeConstants& margin = profile_.bounceMargin;
+    turnIf(right.x <= lower.rightX, right.stepX);
+    turnIf(right.x > width - margin.rightX, right.stepX);
+    turnIf(right.y <= lower.rightY, right.stepY);
+    turnIf(right.y >= height - margin.rightY, right.stepY);
+    turnIf(left.x <= lower.leftX, left.stepX);
+    turnIf(left.x > width - margin.leftX, left.stepX);
+    turnIf(left.y <= lower.leftY, left.stepY);
+    turnIf(left.y >= height - margin.leftY, left.stepY);
+
+    DrawPicture(fields_.DXImageList1, left.backgroundPicture, fields_.DXDraw1, 0, 0, kPatternIndex);
+    DrawPicture(fields_.DXImageList1, left.objectPicture, fields_.DXDraw1, left.x, left.y,
+                kPatternIndex);
+    DrawPicture(fields_.DXImageList2, right.backgroundPicture, fields_.DXDraw2, 0, 0,
+                kPatternIndex);
+    DrawPicture(fields_.DXImageList2, right.objectPicture, fields_.DXDraw2, right.x, right.y,
+                kPatternIndex);
+
+    PresentSurface(fields_.DXDraw2);
+    PresentSurface(fields_.DXDraw1);
+}
+
+}  // namespace bounce
