@@ -1,5 +1,6 @@
 #include "engine/stimulus_engine.h"
 
+#include "engine/frame_step.h"
 #include "engine/option_tables.h"
 
 namespace bounce {
@@ -8,13 +9,6 @@ namespace {
 
 constexpr int kPatternIndex = 0;
 constexpr DeviceColour kBlack = 0;
-
-// A test that holds turns the dot back on that axis; a 0 step stays 0.
-void turnIf(bool holds, std::int32_t& step) {
-    if (holds) {
-        step = -step;
-    }
-}
 
 }  // namespace
 
@@ -85,33 +79,13 @@ void StimulusEngine::DXTimer1Timer(int /*lagCount*/) {
     if (!IsDrawable(fields_.DXDraw1) || !IsDrawable(fields_.DXDraw2)) {
         return;
     }
-    SideState& left = state_.left;
-    SideState& right = state_.right;
-    // Wrapping 32-bit arithmetic, done unsigned so that it is defined behaviour.
-    const auto advance = [speed = state_.speed](std::int32_t& position, std::int32_t step) {
-        position = static_cast<std::int32_t>(static_cast<std::uint32_t>(position) +
-                                             static_cast<std::uint32_t>(step) *
-                                                 static_cast<std::uint32_t>(speed));
-    };
-    advance(right.x, right.stepX);
-    advance(right.y, right.stepY);
-    advance(left.x, left.stepX);
-    advance(left.y, left.stepY);
-
+    moveDots(state_);
     // Both sides are measured against the left control: the right one's size is not asked.
-    const int width = fields_.DXDraw1.width();
-    const int height = fields_.DXDraw1.height();
-    const EdgeConstants& lower = profile_.bounceLower;
-    const EdgeConstants& margin = profile_.bounceMargin;
-    turnIf(right.x <= lower.rightX, right.stepX);
-    turnIf(right.x > width - margin.rightX, right.stepX);
-    turnIf(right.y <= lower.rightY, right.stepY);
-    turnIf(right.y >= height - margin.rightY, right.stepY);
-    turnIf(left.x <= lower.leftX, left.stepX);
-    turnIf(left.x > width - margin.leftX, left.stepX);
-    turnIf(left.y <= lower.leftY, left.stepY);
-    turnIf(left.y >= height - margin.leftY, left.stepY);
+    turnAtEdges(state_, profile_.bounceLower, profile_.bounceMargin, fields_.DXDraw1.width(),
+                fields_.DXDraw1.height());
 
+    const SideState& left = state_.left;
+    const SideState& right = state_.right;
     DrawPicture(fields_.DXImageList1, left.backgroundPicture, fields_.DXDraw1, 0, 0, kPatternIndex);
     DrawPicture(fields_.DXImageList1, left.objectPicture, fields_.DXDraw1, left.x, left.y,
                 kPatternIndex);

@@ -39,6 +39,9 @@ public:
     }
     void present(const Surface& surface, PresentTiming timing) override {
         shown.push_back({surface, timing});
+        if (journal != nullptr) {
+            journal->push_back("present " + name);
+        }
     }
     void moveTo(int newLeft, int newTop) override {
         left = newLeft;
@@ -47,6 +50,10 @@ public:
 
     // The display now has another pixel format, as after a change of the desktop's depth.
     void changeFormat(PixelFormat format) { format_ = format; }
+
+    // Where presents of several screens are written in the order they happen.
+    std::string name;
+    std::vector<std::string>* journal = nullptr;
 
     std::string setUpError;
     bool connected = false;

@@ -1,0 +1,111 @@
+// One whole frame step of each deliverable, on real surfaces and picture lists, presenting
+// to a screen that does nothing. Also counts the heap allocations made per frame step.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "display/drawing_control.h"
+#include "display/frame_timer.h"
+#include "engine/stimulus_engine.h"
+#include "profiles/bounce15.h"
+#include "profiles/bounce3.h"
+#include "profiles/bounce9.h"
+#include "profiles/bouncewide.h"
+#include "profiles/picture_lists.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace bounce {
+namespace {
+
+class NullScreen : public Screen {
+public:
+    void connect(int, int) override {}
+    PixelFormat pixelFormat() const override { return PixelFormat::Xrgb8888; }
+    bool isLost() const override { return false; }
+    bool restore() override { return true; }
+    void present(const Surface& surface, PresentTiming) override {
+        benchmark::DoNotOptimize(surface.scanline(0));
+    }
+    void moveTo(int, int) override {}
+};
+
+class StillClock : public MillisecondClock {
+public:
+    std::uint32_t now() const override { return 0; }
+};
+
+// The choices that draw the most: moving dots over the random field on both sides.
+class MovingDots : public OperatorControls {
+public:
+    explicit MovingDots(DirectionSet set) : set_(set) {}
+    int itemIndex(RadioGroup group) const override {
+        switch (group) {
+            case RadioGroup::RadioGroup1: return 1;
+            case RadioGroup::RadioGroup7:
+            case RadioGroup::RadioGroup8: return 3;
+            default: return set_ == DirectionSet::Reduced ? 2 : 5;
+        }
+    }
+    int trackBarPosition() const override { return 5; }
+    bool transferTestChecked() const override { return false; }
+    Colour backgroundColour() const override { return clWhite; }
+    std::string startButtonCaption() const override { return caption_; }
+    void setStartButtonCaption(std::string_view caption) override { caption_ = caption; }
+    void setWechselButtonEnabled(bool) override {}
+    void beep() override {}
+
+private:
+    DirectionSet set_;
+    std::string caption_ = "&Start";
+};
+
+void frameStep(benchmark::State& state, const BuildProfile* profile) {
+    NullScreen screen1;
+    NullScreen screen2;
+    PictureList list1 = makePictureList(*profile);
+    PictureList list2 = makePictureList(*profile);
+    DrawingControl draw1(screen1, list1, profile->draw1);
+    DrawingControl draw2(screen2, list2, profile->draw2);
+    draw1.setUp();
+    draw2.setUp();
+    StillClock clock;
+    FrameTimer timer(clock, nullptr);
+    MovingDots controls(profile->directionSet);
+    StimulusEngine engine(*profile, {draw1, draw2, list1, list2}, controls, timer);
+    engine.ToggleRun();
+
+    const long before = allocations.load();
+    for (auto _ : state) {
+        engine.DXTimer1Timer(1);
+    }
+    state.counters["allocations_per_step"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+
+BENCHMARK_CAPTURE(frameStep, bounce9, &bounce9Profile);
+BENCHMARK_CAPTURE(frameStep, bounce15, &bounce15Profile);
+BENCHMARK_CAPTURE(frameStep, bounce3, &bounce3Profile);
+BENCHMARK_CAPTURE(frameStep, bouncewide, &bouncewideProfile);
+
+}  // namespace
+}  // namespace bounce
+
+BENCHMARK_MAIN();
