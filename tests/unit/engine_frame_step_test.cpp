@@ -141,7 +141,8 @@ TEST(FrameStepWorkedExample, Bounce9DiagonalTurnsInTheDesignedEvents) {
         {19, {{"left x", 159}, {"right y", 160}}},
         {39, {{"left y", 0}}},
         {41, {{"right x", -1}}},
-        {51, {{"left x", -1}}},
+        // Not among the designed example's turns, but where the rules put the right dot too.
+        {51, {{"left x", -1}, {"right y", 0}}},
     };
     std::map<int, std::vector<Turn>> seen;
     for (int event = 1; event <= 60; ++event) {

@@ -161,11 +161,14 @@ TEST(ToggleRun, BouncewideReadsOnlyTheReducedDirectionsAndFillsNothingAtAStart) 
     EXPECT_EQ(s.leftDotPicture, 0);
     EXPECT_TRUE(allPixelsAre(rig.DXDraw1.surface(), 0x123456));
 
-    // "weißes Fenster" on the left leaves columns 500 to 512 with what was there.
+    // "weißes Fenster" on the left draws its 500-wide picture at (0, 0) and again at the
+    // resting dot's place (340, 420); above that, columns 500 to 512 keep what was there.
     rig.tick();
-    EXPECT_EQ(rig.DXDraw1.surface().pixel(499, 0), toDeviceColour(PixelFormat::Xrgb8888, testing::markerColour(0)));
+    const DeviceColour white = toDeviceColour(PixelFormat::Xrgb8888, testing::markerColour(0));
+    EXPECT_EQ(rig.DXDraw1.surface().pixel(499, 0), white);
     EXPECT_EQ(rig.DXDraw1.surface().pixel(500, 0), 0x123456u);
-    EXPECT_EQ(rig.DXDraw1.surface().pixel(512, 704), 0x123456u);
+    EXPECT_EQ(rig.DXDraw1.surface().pixel(512, 419), 0x123456u);
+    EXPECT_EQ(rig.DXDraw1.surface().pixel(512, 420), white);
 }
 
 TEST(HaltRun, WhileIdleChangesNothingAndDrawsNothing) {
