@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The program's own texts, shown exactly as written ("&" marks an accelerator).
+namespace bounce::captions {
+
+inline constexpr std::string_view kApplicationTitle = "Tarvo";
+
+inline constexpr std::string_view kPanel = "ZEL";
+inline constexpr std::string_view kMonitorEichen = "&Monitor eichen";
+inline constexpr std::string_view kObjektfarbe = "&Objektfarbe";
+inline constexpr std::string_view kHintergrundfarbe = "&Hintergrundfarbe";
+inline constexpr std::string_view kEigenschaften = "&Eigenschaften";
+inline constexpr std::string_view kProgrammBeenden = "&Programm beenden";
+inline constexpr std::string_view kWechseln = "&wechseln";
+inline constexpr std::string_view kTransferTest = "&Transfer-Test";
+
+inline constexpr std::string_view kDialog = "Eigenschaften";
+inline constexpr std::string_view kBewegungsreiz = "Bewegungsreiz";
+// The left groups' caption is spelled so in every deliverable.
+inline constexpr std::string_view kRichtungLinks = "Bewegunsrichtung (linkes Fenster)";
+inline constexpr std::string_view kRichtungRechts = "Bewegungsrichtung (rechtes Fenster)";
+inline constexpr std::string_view kGeschwindigkeit = "Bewegungsgeschwindigkeit";
+inline constexpr std::string_view kPunktgroesseLinks = "Punktgröße (links)";
+inline constexpr std::string_view kPunktgroesseRechts = "Punktgröße (rechts)";
+inline constexpr std::string_view kOk = "ok";
+inline constexpr std::string_view kAbbrechen = "Abbrechen";
+inline constexpr std::string_view kTransferTestHeading = "Transfer-Test";
+
+inline constexpr std::string_view kForm5 = "Form5";
+
+inline constexpr std::array<std::string_view, 4> kStimulusKinds{
+    "einzelner Punkt ohne Hintergrundpunkte", "einzelner Punkt mit Hintergrundpunkten",
+    "Punktdreieck", "Punktquadrat"};
+
+inline constexpr std::array<std::string_view, 8> kDirections{
+    "schwarzes Fenster",
+    "keine",
+    "horizontal",
+    "vertikal",
+    "diagonal (links unten nach rechts oben)",
+    "diagonal (links oben nach rechts unten)",
+    "zufällig",
+    "weißes Fenster"};
+
+inline constexpr std::array<std::string_view, 5> kReducedDirections{
+    "schwarzes Fenster", "keine", "horizontal", "vertikal", "weißes Fenster"};
+
+inline constexpr std::array<std::string_view, 5> kDotSizes{"klein", "größer", "groß",
+                                                           "am größten", "Quadrat"};
+
+}  // namespace bounce::captions

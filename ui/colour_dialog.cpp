@@ -1,0 +1,40 @@
+#include "ui/colour_dialog.h"
+
+#include <QColorDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace bounce {
+
+namespace {
+
+QColor toQColor(Colour colour) {
+    const Rgb rgb = resolveColour(colour);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+Colour fromQColor(const QColor& colour) {
+    return static_cast<Colour>(colour.blue() << 16 | colour.green() << 8 | colour.red());
+}
+
+}  // namespace
+
+bool TColorDialog::Execute(QWidget* parent) {
+    QColorDialog dialog(toQColor(Color), parent);
+    dialog.setObjectName(objectName_);
+    // Centred across the screen with a third of the remaining height above it, where the
+    // standard chooser has always opened.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize size = dialog.sizeHint();
+        dialog.move(area.left() + (area.width() - size.width()) / 2,
+                    area.top() + (area.height() - size.height()) / 3);
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    Color = fromQColor(dialog.selectedColor());
+    return true;
+}
+
+}  // namespace bounce

@@ -1,0 +1,23 @@
+#include "ui/form5.h"
+
+#include "ui/captions.h"
+#include "ui/design_font.h"
+#include "ui/qt_text.h"
+
+namespace bounce {
+
+namespace {
+
+constexpr QRect kDesignedFrame{200, 112, 696, 480};
+
+}  // namespace
+
+TForm5::TForm5() {
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(qtText(captions::kForm5));
+    setFont(designFont());
+    move(kDesignedFrame.topLeft());
+    resize(kDesignedFrame.size());
+}
+
+}  // namespace bounce

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "profiles/build_profile.h"
+
+namespace bounce {
+
+// Puts a control at its designed place and size and names it as the design does.
+void placeControl(QWidget& control, const ControlLayout& layout);
+
+// Chains the focus order of the controls by their designed tab order.
+void applyTabOrder(const std::vector<std::pair<QWidget*, int>>& controls);
+
+// Sets a top-level window's width with its frame included, as the forms do. Before the window
+// manager has framed it, the frame is taken as the designed dialog frame of 3 pixels a side.
+void setFrameWidth(QWidget& window, int width);
+
+// A fixed-size top-level window at its designed screen place (frame's top-left corner) with
+// its designed client size.
+void placeFixedWindow(QWidget& window, const FormLayout& layout);
+
+}  // namespace bounce
