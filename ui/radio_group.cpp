@@ -1,14 +1,13 @@
 #include "ui/radio_group.h"
 
+#include <algorithm>
+
 #include "ui/design_font.h"
 
 namespace bounce {
 
 namespace {
 
-// Room for the caption above the items and the frame below them.
-constexpr int kCaptionRoom = 14;
-constexpr int kBottomRoom = 4;
 constexpr int kItemIndent = 8;
 
 }  // namespace
@@ -42,13 +41,15 @@ void TRadioGroup::layOutItems() {
     if (items_.empty()) {
         return;
     }
+    // The items share what the style leaves inside the frame below the caption.
+    const QRect inside = contentsRect();
     const int n = count();
-    const int room = std::max(n, height() - kCaptionRoom - kBottomRoom);
+    const int room = std::max(n, inside.height());
     for (int i = 0; i < n; ++i) {
-        const int top = kCaptionRoom + room * i / n;
-        const int bottom = kCaptionRoom + room * (i + 1) / n;
-        items_[static_cast<std::size_t>(i)]->setGeometry(kItemIndent, top, width() - 2 * kItemIndent,
-                                                         bottom - top);
+        const int top = inside.top() + room * i / n;
+        const int bottom = inside.top() + room * (i + 1) / n;
+        items_[static_cast<std::size_t>(i)]->setGeometry(
+            inside.left() + kItemIndent, top, inside.width() - 2 * kItemIndent, bottom - top);
     }
 }
 

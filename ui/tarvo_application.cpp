@@ -12,6 +12,9 @@ TarvoApplication::TarvoApplication(int& argc, char** argv) : QApplication(argc, 
     // The title names the program in the task bar and captions its error boxes. It is not a
     // display name, which Qt would append to every window title.
     setApplicationName(qtText(captions::kApplicationTitle));
+    // The forms were laid out for the classic desktop look, whose group boxes draw their
+    // caption on the frame line and leave the designed room to their items.
+    setStyle(QStringLiteral("Windows"));
 }
 
 bool TarvoApplication::notify(QObject* receiver, QEvent* event) {
