@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 #include <utility>
 
 #include "tools/pictures/splitmix64.h"
@@ -113,7 +114,7 @@ bool occursWithin(const Picture& part, const Picture& whole) {
 
 FoundField findField(const FieldRequest& request,
                      const std::function<bool(const Picture&)>& alsoRequired) {
-    for (int attempt = 0;; ++attempt) {
+    for (int attempt = 0; attempt < kMaxFieldAttempts; ++attempt) {
         CellField field = drawField(request, request.seed + static_cast<std::uint64_t>(attempt));
         if (request.blackPixels != kAnyPixelCount && field.blackPixels() != request.blackPixels) {
             continue;
@@ -126,6 +127,7 @@ FoundField findField(const FieldRequest& request,
         }
         return {std::move(field), attempt};
     }
+    throw std::runtime_error("no realisation of the random field meets the request");
 }
 
 }  // namespace bounce::pictures

@@ -57,6 +57,10 @@ struct FieldRequest {
 constexpr int kAgreementLowPercent = 45;
 constexpr int kAgreementHighPercent = 55;
 
+// A request no realisation can meet (a pixel count the cell sizes cannot add up to) is given
+// up after this many tries.
+constexpr int kMaxFieldAttempts = 100'000;
+
 struct FoundField {
     CellField field;
     int attempt = 0;  // which try, counted from 0, met the request
@@ -66,7 +70,8 @@ struct FoundField {
 bool occursWithin(const Picture& part, const Picture& whole);
 
 // Tries seed, seed + 1, ... in turn and returns the first realisation that meets the request,
-// has its neighbours agree about half the time and passes `alsoRequired`.
+// has its neighbours agree about half the time and passes `alsoRequired`. Throws
+// std::runtime_error when none of kMaxFieldAttempts tries does.
 FoundField findField(const FieldRequest& request,
                      const std::function<bool(const Picture&)>& alsoRequired = {});
 
