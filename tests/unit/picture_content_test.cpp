@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <numbers>
 #include <span>
 #include <string>
@@ -92,8 +92,8 @@ TEST(StoredForm, EveryPictureHasTheHeadersSizeAndDepthOfItsRole) {
         }
 
         // Padding is zero, and so is the top byte of every 32-bit pixel.
-        const std::size_t usedBytes =
-            static_cast<std::size_t>(stored.width) * static_cast<std::size_t>(stored.bitsPerPixel / 8);
+        const std::size_t usedBytes = static_cast<std::size_t>(stored.width) *
+                                      static_cast<std::size_t>(stored.bitsPerPixel / 8);
         int strayBytes = 0;
         for (std::size_t row = 0; row < static_cast<std::size_t>(stored.height); ++row) {
             const std::size_t start = offset + row * rowBytes;
@@ -139,7 +139,9 @@ TEST(PlainPictures, AreUniform) {
 // ---- The random dot fields ----
 
 // Cell of a pixel along one axis: the first cell is 1 pixel, then 3 pixels each.
-int cellOf(int pixel) { return pixel == 0 ? 0 : (pixel - 1) / 3 + 1; }
+int cellOf(int pixel) {
+    return pixel == 0 ? 0 : (pixel - 1) / 3 + 1;
+}
 
 struct FieldExpectation {
     const char* name;
@@ -156,7 +158,7 @@ const FieldExpectation kFields[] = {
 };
 
 class RandomField : public ::testing::TestWithParam<FieldExpectation> {
-protected:
+  protected:
     void SetUp() override { picture = decodeBmp(GetParam().file->bytes); }
 
     // The colour of each cell, from the cell's first pixel.
@@ -255,11 +257,9 @@ TEST_P(RandomField, NoTwoRowsOfCellsAreAlike) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, RandomField, ::testing::ValuesIn(kFields),
-                         [](const auto& info) {
-                             return std::string(info.param.blackPixels >= 0 ? "Field240"
-                                                                            : "FieldWide");
-                         });
+INSTANTIATE_TEST_SUITE_P(Both, RandomField, ::testing::ValuesIn(kFields), [](const auto& info) {
+    return std::string(info.param.blackPixels >= 0 ? "Field240" : "FieldWide");
+});
 
 TEST(RandomFields, TheFullBuildsFieldOccursNowhereInTheWideOne) {
     const Picture small = decodeBmp(pictures::randomField240.bytes);
@@ -375,7 +375,7 @@ TEST(Dots, AreOneRoundBlobWithGreyOnlyAtItsEdge) {
 
 TEST(Dots, TheSmallestIsExactlyAsListed) {
     const int greys[5][5] = {
-        {255, 124, 66, 157, 255}, {101, 0, 0, 0, 155}, {0, 0, 0, 0, 56},
+        {255, 124, 66, 157, 255}, {101, 0, 0, 0, 155},    {0, 0, 0, 0, 56},
         {73, 0, 0, 0, 115},       {253, 83, 0, 105, 255},
     };
     const Picture picture = decodeBmp(pictures::dot5.bytes);
@@ -439,8 +439,8 @@ TEST(Objects, FullBuildObjectsFollowTheirPixelMaps) {
     } rows[] = {
         {"object 9",
          &pictures::object9,
-         {"RRKKWWWRR", "RRKKWWWRR", "WKKKWWWKK", "WKKKWWWKK", "KWWWWWWKK", "KWWWWWWKK",
-          "KWWWWWWKK", "RRKKWWWRR", "RRKKWWWRR"},
+         {"RRKKWWWRR", "RRKKWWWRR", "WKKKWWWKK", "WKKKWWWKK", "KWWWWWWKK", "KWWWWWWKK", "KWWWWWWKK",
+          "RRKKWWWRR", "RRKKWWWRR"},
          {16, 27, 38}},
         {"object 15",
          &pictures::object15,
@@ -465,17 +465,18 @@ TEST(Objects, FullBuildObjectsFollowTheirPixelMaps) {
 TEST(Objects, WideObjectIsABlackDiscWithTwelveWhiteSquaresInRed) {
     // Red pixels coming in from the left and the right of each row.
     const int red[29][2] = {
-        {12, 12}, {9, 8}, {7, 7}, {6, 5}, {4, 4}, {4, 3}, {3, 3}, {2, 2}, {2, 1}, {1, 1},
-        {1, 1},   {1, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 1}, {1, 1}, {1, 1},
+        {12, 12}, {9, 8}, {7, 7}, {6, 5}, {4, 4}, {4, 3}, {3, 3}, {2, 2}, {2, 1},   {1, 1},
+        {1, 1},   {1, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 1}, {1, 1},   {1, 1},
         {2, 1},   {2, 2}, {3, 3}, {4, 3}, {4, 4}, {6, 6}, {7, 7}, {9, 9}, {12, 12},
     };
-    const int squares[12][2] = {{12, 2}, {18, 3}, {7, 7},   {23, 7}, {14, 8},  {3, 12},
+    const int squares[12][2] = {{12, 2},  {18, 3},  {7, 7},  {23, 7},  {14, 8},  {3, 12},
                                 {20, 13}, {11, 14}, {6, 18}, {15, 19}, {20, 19}, {12, 24}};
     std::vector<std::string> expected;
     for (const auto& margins : red) {
-        expected.push_back(std::string(static_cast<std::size_t>(margins[0]), 'R') +
-                           std::string(static_cast<std::size_t>(29 - margins[0] - margins[1]), 'K') +
-                           std::string(static_cast<std::size_t>(margins[1]), 'R'));
+        expected.push_back(
+            std::string(static_cast<std::size_t>(margins[0]), 'R') +
+            std::string(static_cast<std::size_t>(29 - margins[0] - margins[1]), 'K') +
+            std::string(static_cast<std::size_t>(margins[1]), 'R'));
     }
     for (const auto& square : squares) {
         for (int y = square[1]; y < square[1] + 3; ++y) {

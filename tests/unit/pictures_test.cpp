@@ -108,8 +108,8 @@ TEST(BmpWriter, WhatItWritesDecodesToTheSamePictureAtEveryRowPadding) {
     for (const BitDepth depth : {BitDepth::Bgr24, BitDepth::Masked32}) {
         for (int width = 1; width <= 5; ++width) {
             for (const int height : {1, 2, 3}) {
-                SCOPED_TRACE(::testing::Message() << static_cast<int>(depth) << " bits, " << width
-                                                  << " x " << height);
+                SCOPED_TRACE(::testing::Message()
+                             << static_cast<int>(depth) << " bits, " << width << " x " << height);
                 const Picture picture = patterned(width, height);
                 const auto bytes = pictures::encodeBmp(picture, depth);
                 const Picture decoded = decodeBmp(bytes);
@@ -126,7 +126,7 @@ TEST(BmpWriter, StoresRowsBottomUpAsBlueGreenRed) {
     const Picture picture{2, 2, {{255, 0, 0}, {255, 255, 255}, {0, 0, 0}, {1, 2, 3}}};
     const auto bytes = pictures::encodeBmp(picture, BitDepth::Bgr24);
     const std::vector<std::uint8_t> pixels(bytes.begin() + 54, bytes.end());
-    const std::vector<std::uint8_t> expected{0, 0, 0, 3, 2, 1, 0, 0,  // bottom row, padded
+    const std::vector<std::uint8_t> expected{0, 0, 0,   3,   2,   1,   0, 0,  // bottom row, padded
                                              0, 0, 255, 255, 255, 255, 0, 0};
     EXPECT_EQ(pixels, expected);
 }
@@ -139,12 +139,12 @@ TEST(DiscDot, NudgingReachesTheDarknessAndTouchesOnlyGreys) {
     } rows[] = {
         {{0, 128, 255, 200}, +5, true},
         {{0, 128, 255, 200}, -7, true},
-        {{0, 2, 255}, +1, true},    // a grey may darken to 1
-        {{0, 2, 255}, +2, false},   // ... but never to black
-        {{0, 253, 255}, -1, true},  // and lighten to 254
-        {{0, 253, 255}, -2, false}, // ... but never to white
+        {{0, 2, 255}, +1, true},     // a grey may darken to 1
+        {{0, 2, 255}, +2, false},    // ... but never to black
+        {{0, 253, 255}, -1, true},   // and lighten to 254
+        {{0, 253, 255}, -2, false},  // ... but never to white
         {{0, 255}, 0, true},
-        {{0, 255}, +1, false},      // no grey to take it up
+        {{0, 255}, +1, false},  // no grey to take it up
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << "change " << row.change);

@@ -58,9 +58,35 @@ struct RedMargins {
 inline constexpr int kWideObjectSize = 29;
 
 inline constexpr std::array<RedMargins, kWideObjectSize> kWideObjectRed{{
-    {12, 12}, {9, 8}, {7, 7}, {6, 5}, {4, 4}, {4, 3}, {3, 3}, {2, 2}, {2, 1}, {1, 1},
-    {1, 1},   {1, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 1}, {1, 1}, {1, 1},
-    {2, 1},   {2, 2}, {3, 3}, {4, 3}, {4, 4}, {6, 6}, {7, 7}, {9, 9}, {12, 12},
+    {12, 12},  // row 0
+    {9, 8},    // row 1
+    {7, 7},    // row 2
+    {6, 5},    // row 3
+    {4, 4},    // row 4
+    {4, 3},    // row 5
+    {3, 3},    // row 6
+    {2, 2},    // row 7
+    {2, 1},    // row 8
+    {1, 1},    // row 9
+    {1, 1},    // row 10
+    {1, 1},    // row 11
+    {0, 0},    // row 12
+    {0, 0},    // row 13
+    {0, 0},    // row 14
+    {0, 0},    // row 15
+    {0, 0},    // row 16
+    {1, 1},    // row 17
+    {1, 1},    // row 18
+    {1, 1},    // row 19
+    {2, 1},    // row 20
+    {2, 2},    // row 21
+    {3, 3},    // row 22
+    {4, 3},    // row 23
+    {4, 4},    // row 24
+    {6, 6},    // row 25
+    {7, 7},    // row 26
+    {9, 9},    // row 27
+    {12, 12},  // row 28
 }};
 
 struct PixelPosition {
@@ -72,8 +98,18 @@ inline constexpr int kWideObjectSquareSize = 3;
 
 // Top-left pixels of the white squares.
 inline constexpr std::array<PixelPosition, 12> kWideObjectSquares{{
-    {12, 2}, {18, 3}, {7, 7}, {23, 7}, {14, 8}, {3, 12},
-    {20, 13}, {11, 14}, {6, 18}, {15, 19}, {20, 19}, {12, 24},
+    {12, 2},
+    {18, 3},
+    {7, 7},
+    {23, 7},
+    {14, 8},
+    {3, 12},
+    {20, 13},
+    {11, 14},
+    {6, 18},
+    {15, 19},
+    {20, 19},
+    {12, 24},
 }};
 
 Picture wideObject();

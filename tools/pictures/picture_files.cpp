@@ -79,8 +79,7 @@ std::vector<PictureFile> makePictureFiles(std::ostream* log) {
     add("dot-10.bmp", dot(kDot10, log), BitDepth::Bgr24);
     add("dot-15.bmp", dot(kDot15, log), BitDepth::Bgr24);
     add("square-19.bmp", uniformPicture(kSquareSize, kSquareSize, kBlack), BitDepth::Bgr24);
-    add("white-500x705.bmp", uniformPicture(kWideWhiteWidth, kWideHeight, kWhite),
-        BitDepth::Bgr24);
+    add("white-500x705.bmp", uniformPicture(kWideWhiteWidth, kWideHeight, kWhite), BitDepth::Bgr24);
     add("object-wide-29.bmp", wideObject(), BitDepth::Bgr24);
     add("random-field-511x705.bmp", fieldWide, BitDepth::Masked32);
     add("white-29.bmp", uniformPicture(kWideObjectSize, kWideObjectSize, kWhite), BitDepth::Bgr24);

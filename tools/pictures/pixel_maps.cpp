@@ -39,8 +39,8 @@ Picture pictureFromMap(std::span<const std::string_view> rows) {
 
 Picture uniformPicture(int width, int height, Rgb colour) {
     return Picture{width, height,
-                   std::vector<Rgb>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                                    colour)};
+                   std::vector<Rgb>(
+                       static_cast<std::size_t>(width) * static_cast<std::size_t>(height), colour)};
 }
 
 }  // namespace bounce::pictures

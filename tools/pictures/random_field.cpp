@@ -5,14 +5,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "tools/pictures/pixel_maps.h"
 #include "tools/pictures/splitmix64.h"
 
 namespace bounce::pictures {
 
 namespace {
-
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
 
 // Pixels of a cell along one axis.
 int cellExtent(int cell, int pixels) {
@@ -24,9 +22,10 @@ int cellExtent(int cell, int pixels) {
 }
 
 CellField drawField(const FieldRequest& request, std::uint64_t seed) {
-    CellField field{request.width, request.height, cellsAcross(request.width),
-                    cellsAcross(request.height), {}};
-    const auto cells = static_cast<std::size_t>(field.columns) * static_cast<std::size_t>(field.rows);
+    CellField field{
+        request.width, request.height, cellsAcross(request.width), cellsAcross(request.height), {}};
+    const auto cells =
+        static_cast<std::size_t>(field.columns) * static_cast<std::size_t>(field.rows);
     field.black.assign(cells, 0);
 
     // The first blackCells places of a shuffle of all cells, by a partial Fisher-Yates.
@@ -48,7 +47,9 @@ bool aboutHalf(CellField::Agreement agreement) {
 
 }  // namespace
 
-int CellField::blackCells() const { return static_cast<int>(std::count(black.begin(), black.end(), 1)); }
+int CellField::blackCells() const {
+    return static_cast<int>(std::count(black.begin(), black.end(), 1));
+}
 
 int CellField::blackPixels() const {
     int pixels = 0;

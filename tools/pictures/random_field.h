@@ -12,8 +12,12 @@ namespace bounce::pictures {
 // the top and left edges, so that the first column and row of cells are 1 pixel wide and the
 // last ones whatever remains.
 constexpr int kCellSize = 3;
-constexpr int cellOf(int pixel) { return (pixel + kCellSize - 1) / kCellSize; }
-constexpr int cellsAcross(int pixels) { return cellOf(pixels - 1) + 1; }
+constexpr int cellOf(int pixel) {
+    return (pixel + kCellSize - 1) / kCellSize;
+}
+constexpr int cellsAcross(int pixels) {
+    return cellOf(pixels - 1) + 1;
+}
 
 // One realisation: a colour per cell, black or white.
 struct CellField {
