@@ -1,0 +1,103 @@
+#include "display/window/calibration_dialog.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "display/window/form_font.h"
+
+namespace bounce {
+
+namespace {
+
+// The designed outer size is 159 x 191 with a sizeable frame of 4 pixels and a title bar of
+// 19; on this desktop the window manager draws its own frame, so the client area is what is
+// kept.
+constexpr QSize kClientSize(151, 164);
+
+}  // namespace
+
+TMonitoreichen::TMonitoreichen(CalibrationFields fields, QWidget* parent)
+    : QDialog(parent),
+      BitBtn4(makeButton("BitBtn4", "<", QRect(16, 40, 25, 25))),
+      BitBtn5(makeButton("BitBtn5", "V", QRect(64, 64, 25, 25))),
+      BitBtn8(makeButton("BitBtn8", "A", QRect(64, 24, 25, 25))),
+      Button1(makeButton("Button1", "OK", QRect(16, 112, 121, 33))),
+      BitBtn7(makeButton("BitBtn7", ">", QRect(112, 40, 25, 25))),
+      fields_(fields) {
+    setObjectName(QStringLiteral("Monitoreichen"));
+    setWindowTitle(QStringLiteral("Monitor eichen"));
+    setFont(formFont());
+    setModal(false);
+    resize(kClientSize);
+
+    setTabOrder(BitBtn4, BitBtn5);
+    setTabOrder(BitBtn5, BitBtn8);
+    setTabOrder(BitBtn8, Button1);
+    setTabOrder(Button1, BitBtn7);
+
+    connect(BitBtn4, &QPushButton::clicked, this, &TMonitoreichen::BitBtn4Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &TMonitoreichen::BitBtn5Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &TMonitoreichen::BitBtn8Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &TMonitoreichen::BitBtn7Click);
+    connect(Button1, &QPushButton::clicked, this, &TMonitoreichen::Button1Click);
+}
+
+QPushButton* TMonitoreichen::makeButton(const char* name, const char* caption, QRect place) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), this);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(place);
+    // No button is the dialog's default: Enter clicks only the button that has the focus.
+    button->setDefault(false);
+    return button;
+}
+
+void TMonitoreichen::FormShow() {
+    lightFields(fields_);
+}
+
+void TMonitoreichen::BitBtn4Click() {
+    moveFields(fields_, CalibrationStep::Left);
+}
+
+void TMonitoreichen::BitBtn5Click() {
+    moveFields(fields_, CalibrationStep::Down);
+}
+
+void TMonitoreichen::BitBtn8Click() {
+    moveFields(fields_, CalibrationStep::Up);
+}
+
+void TMonitoreichen::BitBtn7Click() {
+    moveFields(fields_, CalibrationStep::Right);
+}
+
+void TMonitoreichen::Button1Click() {
+    blankFields(fields_);
+    hide();
+}
+
+void TMonitoreichen::reject() {}
+
+void TMonitoreichen::showEvent(QShowEvent* event) {
+    // A window that comes back from being minimised is shown again by the window system;
+    // only a showing by the program counts.
+    if (!event->spontaneous()) {
+        if (!shownBefore_) {
+            shownBefore_ = true;
+            QRect place = frameGeometry();
+            place.moveCenter(screen()->availableGeometry().center());
+            move(place.topLeft());
+        }
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void TMonitoreichen::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    hide();
+}
+
+}  // namespace bounce

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include "display/frame_timer.h"
+
+namespace bounce {
+
+// Drives a FrameTimer from the Qt event loop's idle time. While the timer wants polling, a
+// zero-interval QTimer polls it each time the loop has handled what was queued, without
+// sleeping; otherwise the loop blocks as usual and costs nothing.
+//
+// The driver notices by itself when the timer is switched on: on every pass of the event loop
+// it asks the timer whether it wants polling, which is a check of two flags. A handler that
+// enables the timer therefore gets its first poll as soon as the loop is idle after it, and
+// needs to tell nobody.
+//
+// It also tells the timer when the program becomes active or inactive, and keeps it from
+// ticking while a modal dialog is open: Qt runs such a dialog in a nested event loop in which
+// timers go on firing, but no frame is to be drawn behind a modal colour dialog.
+class FrameTimerDriver : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit FrameTimerDriver(FrameTimer& timer, QObject* parent = nullptr);
+
+    // Whether the idle polling currently runs.
+    bool polling() const { return idle_.isActive(); }
+
+  private:
+    void resumeIfWanted();
+    void pollOnce();
+    bool mayPoll() const;
+
+    FrameTimer& timer_;
+    QTimer idle_;
+};
+
+}  // namespace bounce

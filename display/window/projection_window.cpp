@@ -1,0 +1,115 @@
+#include "display/window/projection_window.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
+#include <algorithm>
+#include <exception>
+
+#include "display/window/error_box.h"
+#include "display/window/form_font.h"
+#include "profiles/picture_lists.h"
+
+namespace bounce {
+
+namespace {
+
+// The client size the window takes when the operator restores it from the maximised state:
+// the designed outer size of 599 x 348 less a sizeable frame of 4 pixels and a title bar of
+// 19. The window manager adds its own frame around it.
+constexpr QSize kRestoredClientSize(591, 321);
+
+// The size over which the controls reach at start-up: scroll bars appear only on a client
+// area smaller than this.
+QSize controlsExtent(const BuildProfile& profile) {
+    return QSize(std::max(profile.draw1.left + profile.draw1.width,
+                          profile.draw2.left + profile.draw2.width),
+                 std::max(profile.draw1.top + profile.draw1.height,
+                          profile.draw2.top + profile.draw2.height));
+}
+
+QPalette blackPalette(QPalette palette) {
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::Base, Qt::black);
+    return palette;
+}
+
+}  // namespace
+
+TProjektionsfenster::TProjektionsfenster(const BuildProfile& profile, QWidget* parent)
+    : QWidget(parent),
+      DXImageList1_(makePictureList(profile)),
+      DXImageList2_(makePictureList(profile)),
+      blank_(refreshPeriod(screen()->refreshRate())),
+      scrollArea_(new QScrollArea(this)),
+      documentArea_(new QWidget),
+      screen1_(*documentArea_, QStringLiteral("DXDraw1"), blank_),
+      screen2_(*documentArea_, QStringLiteral("DXDraw2"), blank_),
+      DXDraw1_(screen1_, DXImageList1_, profile.draw1),
+      DXDraw2_(screen2_, DXImageList2_, profile.draw2) {
+    setObjectName(QStringLiteral("Projektionsfenster"));
+    setWindowTitle(QStringLiteral("Projektionsfenster"));
+    setFont(formFont());
+    setPalette(blackPalette(palette()));
+    setAutoFillBackground(true);
+
+    documentArea_->setObjectName(QStringLiteral("documentArea"));
+    documentArea_->setAutoFillBackground(true);
+    const qreal ratio = devicePixelRatioF();
+    documentArea_->setMinimumSize(controlsExtent(profile) / ratio);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setWidget(documentArea_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea_);
+
+    // The controls stand at their places before they are set up, so that they never show
+    // anywhere else. DXDraw2, made second, lies above DXDraw1 where the two overlap.
+    screen1_.moveTo(profile.draw1.left, profile.draw1.top);
+    screen2_.moveTo(profile.draw2.left, profile.draw2.top);
+    screen2_.container().raise();
+    screen1_.setRepaintHandler([this] { DXDraw1_.repaint(); });
+    screen2_.setRepaintHandler([this] { DXDraw2_.repaint(); });
+}
+
+TProjektionsfenster::~TProjektionsfenster() = default;
+
+void TProjektionsfenster::showMaximisedAndSetUp() {
+    // Where no window manager maximises it, the window still fills the screen.
+    setGeometry(screen()->availableGeometry());
+    showMaximized();
+    setUpControl(DXDraw1_);
+    setUpControl(DXDraw2_);
+}
+
+void TProjektionsfenster::setUpControl(DrawingControl& control) {
+    try {
+        control.setUp();
+    } catch (const std::exception& error) {
+        showErrorBox(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TProjektionsfenster::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    hide();
+}
+
+void TProjektionsfenster::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if (change->oldState().testFlag(Qt::WindowMaximized) &&
+            windowState() == Qt::WindowNoState) {
+            // Restored from the maximised state: the designed size, centred on the screen.
+            QRect restored(QPoint(0, 0), kRestoredClientSize / devicePixelRatioF());
+            restored.moveCenter(screen()->availableGeometry().center());
+            setGeometry(restored);
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+}  // namespace bounce

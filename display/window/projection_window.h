@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+#include "display/drawing_control.h"
+#include "display/picture_list.h"
+#include "display/window/gl_screen.h"
+#include "display/window/vertical_blank.h"
+#include "profiles/build_profile.h"
+
+class QScrollArea;
+
+namespace bounce {
+
+// The projection window: a maximised black window holding the two stimulus fields, DXDraw1
+// on the left and DXDraw2 on the right, each with its own picture list. Everything it shows
+// comes from the drawing controls; the window itself only keeps its client area black.
+class TProjektionsfenster : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TProjektionsfenster(const BuildProfile& profile, QWidget* parent = nullptr);
+    ~TProjektionsfenster() override;
+
+    DrawingControl& DXDraw1() { return DXDraw1_; }
+    DrawingControl& DXDraw2() { return DXDraw2_; }
+    PictureList& DXImageList1() { return DXImageList1_; }
+    PictureList& DXImageList2() { return DXImageList2_; }
+
+    // The area in which the controls' places count, (0, 0) being its top-left corner.
+    QWidget& clientArea() const { return *documentArea_; }
+
+    // Shows the window maximised and sets up both drawing controls, as the window does when
+    // it first comes on the screen at start-up. A control whose set-up fails is reported in
+    // an error box and stays not set up; the other one works on.
+    void showMaximisedAndSetUp();
+
+  protected:
+    // Closing through the frame only hides the window; the program goes on.
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void setUpControl(DrawingControl& control);
+
+    PictureList DXImageList1_;
+    PictureList DXImageList2_;
+    SoftwareVerticalBlank blank_;
+    QScrollArea* scrollArea_;
+    QWidget* documentArea_;
+    GlScreen screen1_;
+    GlScreen screen2_;
+    DrawingControl DXDraw1_;
+    DrawingControl DXDraw2_;
+};
+
+}  // namespace bounce

@@ -1,0 +1,250 @@
+// The projection window on a real X server: what its two drawing controls put on the screen,
+// pixel by pixel, and how the window behaves as a window.
+#include <QOpenGLContext>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "display/steady_clock.h"
+#include "display/window/projection_window.h"
+#include "engine/stimulus_engine.h"
+#include "profiles/bounce3.h"
+#include "profiles/bounce9.h"
+#include "profiles/bouncewide.h"
+#include "support/error_boxes.h"
+#include "support/moving_dots.h"
+#include "support/root_image.h"
+#include "support/screen_check.h"
+#include "support/x_window.h"
+
+Q_DECLARE_METATYPE(const bounce::BuildProfile*)
+
+namespace bounce {
+namespace {
+
+using testing::closeThroughFrame;
+using testing::errorBoxesDuring;
+using testing::RootImage;
+using testing::screenDiffers;
+using testing::settle;
+using testing::ShownField;
+using testing::xWindowTitle;
+
+constexpr DeviceColour kRawWhite = 0x00FFFFFF;
+constexpr int kScreenTimeout = 5000;
+
+QRect placeOf(const DrawingControl& control) {
+    return QRect(control.left(), control.top(), control.width(), control.height());
+}
+
+// Both fields as the screen must show them, DXDraw2 above DXDraw1.
+std::vector<ShownField> bothFields(TProjektionsfenster& window) {
+    return {{placeOf(window.DXDraw1()), &window.DXDraw1().surface()},
+            {placeOf(window.DXDraw2()), &window.DXDraw2().surface()}};
+}
+
+void fillAndPresent(DrawingControl& control, DeviceColour value) {
+    FillSurface(control, value);
+    PresentSurface(control);
+}
+
+}  // namespace
+
+class ProjectionWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void profiles_data() {
+        QTest::addColumn<const BuildProfile*>("profile");
+        QTest::newRow("bounce9") << &bounce9Profile;
+        QTest::newRow("bounce3") << &bounce3Profile;
+        QTest::newRow("bouncewide") << &bouncewideProfile;
+    }
+
+    void opensMaximisedBlackWithBothFieldsSetUp_data() { profiles_data(); }
+    void opensMaximisedBlackWithBothFieldsSetUp() {
+        QFETCH(const BuildProfile*, profile);
+        TProjektionsfenster window(*profile);
+        window.showMaximisedAndSetUp();
+
+        QVERIFY(window.DXDraw1().isSetUp());
+        QVERIFY(window.DXDraw2().isSetUp());
+        QVERIFY(window.isMaximized());
+        QCOMPARE(xWindowTitle(window.winId()), QStringLiteral("Projektionsfenster"));
+        const auto* scrollArea = window.findChild<QScrollArea*>();
+        QVERIFY(!scrollArea->horizontalScrollBar()->isVisible());
+        QVERIFY(!scrollArea->verticalScrollBar()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!screenDiffers(window, {}), kScreenTimeout);
+        settle();
+        const auto difference = screenDiffers(window, {});
+        QVERIFY2(!difference, difference.value_or("").c_str());
+    }
+
+    // Frames of a run with moving dots over the random field: everything the frame step drew
+    // into the surfaces is on the screen, every pixel at its place.
+    void framesOfARunReachTheScreenExactly_data() { profiles_data(); }
+    void framesOfARunReachTheScreenExactly() {
+        QFETCH(const BuildProfile*, profile);
+        TProjektionsfenster window(*profile);
+        window.showMaximisedAndSetUp();
+        testing::MovingDots controls(profile->directionSet);
+        SteadyMillisecondClock clock;
+        FrameTimer timer(clock, nullptr);
+        StimulusEngine engine(
+            *profile,
+            {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()},
+            controls, timer);
+
+        engine.ToggleRun();
+        const StimulusState start = engine.state();
+        for (int frame = 0; frame < 7; ++frame) {
+            engine.DXTimer1Timer(1);
+        }
+
+        QVERIFY(engine.state().left.x != start.left.x || engine.state().left.y != start.left.y);
+        const auto difference = screenDiffers(window, bothFields(window));
+        QVERIFY2(!difference, difference.value_or("").c_str());
+    }
+
+    // In bouncewide the fields share the client column 512, where DXDraw2 lies above DXDraw1,
+    // whichever of them was presented last.
+    void sharedColumnShowsDXDraw2() {
+        TProjektionsfenster window(bouncewideProfile);
+        window.showMaximisedAndSetUp();
+        fillAndPresent(window.DXDraw2(), ToDeviceColor(window.DXDraw2(), clRed));
+        fillAndPresent(window.DXDraw1(), kRawWhite);
+
+        const RootImage screen = RootImage::grab();
+        const auto client = testing::clientAreaOnScreen(window);
+        const DeviceColour red = ToDeviceColor(window.DXDraw2(), clRed);
+        for (int y = 8; y < 8 + 705; ++y) {
+            QCOMPARE(screen.raw(client.origin + QPoint(512, y)), red);
+            QCOMPARE(screen.raw(client.origin + QPoint(511, y)),
+                     kRawWhite & significantBits(window.DXDraw1().surface().format()));
+        }
+        const auto difference = testing::differenceFrom(screen, client, bothFields(window));
+        QVERIFY2(!difference, difference.value_or("").c_str());
+    }
+
+    // A fill alone changes nothing on the screen; when the window system asks for the field
+    // again after another window covered it, the field shows its current surface.
+    void uncoveredFieldShowsItsCurrentSurface() {
+        TProjektionsfenster window(bounce9Profile);
+        window.showMaximisedAndSetUp();
+        fillAndPresent(window.DXDraw1(), kRawWhite);
+        fillAndPresent(window.DXDraw2(), kRawWhite);
+        const Surface white = window.DXDraw1().surface();
+
+        FillSurface(window.DXDraw1(), 0);
+        settle();
+        auto difference = screenDiffers(
+            window, {{placeOf(window.DXDraw1()), &white}, {placeOf(window.DXDraw2()), &white}});
+        QVERIFY2(!difference, difference.value_or("").c_str());
+
+        QWidget cover;
+        cover.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        const auto client = testing::clientAreaOnScreen(window);
+        cover.setGeometry(QRect(client.origin + QPoint(250, 400), QSize(300, 300)));
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        cover.hide();
+
+        QTRY_VERIFY_WITH_TIMEOUT(!screenDiffers(window, bothFields(window)), kScreenTimeout);
+    }
+
+    // A context that goes away is noticed at the next drawing call, made anew, and the field
+    // starts black, as after any loss; then it draws as before.
+    void lostContextIsRestored() {
+        TProjektionsfenster window(bounce9Profile);
+        window.showMaximisedAndSetUp();
+        fillAndPresent(window.DXDraw2(), kRawWhite);
+        fillAndPresent(window.DXDraw1(), kRawWhite);
+        const Surface white = window.DXDraw2().surface();
+
+        delete QOpenGLContext::currentContext();
+        QVERIFY(IsDrawable(window.DXDraw1()));
+        QVERIFY(IsDrawable(window.DXDraw2()));
+        const Surface black(white.format(), white.width(), white.height());
+        QTRY_VERIFY_WITH_TIMEOUT(!screenDiffers(window, {{placeOf(window.DXDraw1()), &black},
+                                                         {placeOf(window.DXDraw2()), &white}}),
+                                 kScreenTimeout);
+
+        fillAndPresent(window.DXDraw1(), kRawWhite);
+        const auto difference = screenDiffers(window, bothFields(window));
+        QVERIFY2(!difference, difference.value_or("").c_str());
+    }
+
+    // A control too large for the display's OpenGL can't be set up: the error box says why, the
+    // control stays not set up, and the other field works on.
+    void failedSetUpIsReportedAndTheOtherFieldWorks() {
+        BuildProfile oversized = bounce9Profile;
+        oversized.draw2.width = 17000;
+        TProjektionsfenster window(oversized);
+
+        const QStringList boxes = errorBoxesDuring([&window] { window.showMaximisedAndSetUp(); });
+
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith("Tarvo: A drawing surface of 17000 x 165 pixels"),
+                 qPrintable(boxes[0]));
+        QVERIFY(window.DXDraw1().isSetUp());
+        QVERIFY(!window.DXDraw2().isSetUp());
+        QVERIFY(window.isVisible());
+        fillAndPresent(window.DXDraw1(), kRawWhite);
+        fillAndPresent(window.DXDraw2(), kRawWhite);
+        settle();
+        const auto difference =
+            screenDiffers(window, {{placeOf(window.DXDraw1()), &window.DXDraw1().surface()}});
+        QVERIFY2(!difference, difference.value_or("").c_str());
+    }
+
+    void closingThroughTheFrameOnlyHides() {
+        TProjektionsfenster window(bounce9Profile);
+        window.showMaximisedAndSetUp();
+        QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+        closeThroughFrame(window.winId());
+
+        QTRY_VERIFY(window.isHidden());
+        QCOMPARE(lastWindowClosed.count(), 0);
+        QVERIFY(IsDrawable(window.DXDraw1()));
+    }
+
+    // Scroll bars appear only while the client area is smaller than the fields' extent of
+    // 765 x 615 pixels.
+    void scrollBarsOnlyOnASmallerClientArea() {
+        TProjektionsfenster window(bounce9Profile);
+        window.showMaximisedAndSetUp();
+        window.showNormal();
+        const auto* scrollArea = window.findChild<QScrollArea*>();
+
+        window.resize(700, 500);
+        QTRY_VERIFY(scrollArea->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(scrollArea->verticalScrollBar()->isVisible());
+        window.resize(800, 650);
+        QTRY_VERIFY(!scrollArea->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(!scrollArea->verticalScrollBar()->isVisible());
+    }
+
+    // Restored from the maximised state, the window takes its designed size, centred.
+    void restoredWindowTakesTheDesignedSizeCentred() {
+        TProjektionsfenster window(bounce9Profile);
+        window.showMaximisedAndSetUp();
+
+        window.showNormal();
+
+        QTRY_COMPARE(window.size(), QSize(591, 321));
+        const QPoint offset =
+            window.geometry().center() - window.screen()->availableGeometry().center();
+        // The window manager's frame may shift the client area by its own width.
+        QVERIFY2(
+            offset.manhattanLength() <= 40,
+            qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
+    }
+};
+
+}  // namespace bounce
+
+QTEST_MAIN(bounce::ProjectionWindowTest)
+#include "gl_projection_window_test.moc"

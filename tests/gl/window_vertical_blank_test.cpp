@@ -1,0 +1,79 @@
+// The arithmetic of the software vertical blank and of the check whether swaps wait.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+#include "display/window/vertical_blank.h"
+
+namespace bounce {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr BlankClock::duration kPeriod = 16ms;
+const BlankClock::time_point kOrigin = BlankClock::time_point(1000s);
+
+struct NextBlankCase {
+    const char* name;
+    BlankClock::duration sinceOrigin;
+    BlankClock::duration expected;
+};
+
+class NextBlank : public ::testing::TestWithParam<NextBlankCase> {};
+
+TEST_P(NextBlank, IsTheFirstGridPointStrictlyAfterNow) {
+    const NextBlankCase& c = GetParam();
+    EXPECT_EQ(nextBlank(kOrigin, kPeriod, kOrigin + c.sinceOrigin), kOrigin + c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grid, NextBlank,
+    ::testing::Values(NextBlankCase{"AtTheOrigin", 0ms, 16ms},
+                      NextBlankCase{"JustAfterTheOrigin", 1ns, 16ms},
+                      NextBlankCase{"JustBeforeABlank", 32ms - 1ns, 32ms},
+                      // A wait that ends right at a blank goes on to the next one, so two
+                      // presents in a row are a whole period apart.
+                      NextBlankCase{"RightAtABlank", 32ms, 48ms},
+                      NextBlankCase{"LongAfter", 10s + 5ms, 10s + 16ms}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NextBlank, TwoWaitsInARowAreAPeriodApart) {
+    const auto first = nextBlank(kOrigin, kPeriod, kOrigin + 3ms);
+    const auto second = nextBlank(kOrigin, kPeriod, first);
+    EXPECT_EQ(second - first, kPeriod);
+}
+
+struct SwapCase {
+    const char* name;
+    std::vector<BlankClock::duration> times;
+    bool waits;
+};
+
+class SwapsWait : public ::testing::TestWithParam<SwapCase> {};
+
+TEST_P(SwapsWait, WhenTheMedianSwapTakesHalfAPeriod) {
+    EXPECT_EQ(swapsWaitForBlank(GetParam().times, kPeriod), GetParam().waits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Probes, SwapsWait,
+    ::testing::Values(SwapCase{"VirtualDisplay", {200us, 150us, 180us, 170us}, false},
+                      SwapCase{"Vsync", {16ms, 15900us, 16100us, 16ms}, true},
+                      // One slow swap on a busy machine does not make a driver wait.
+                      SwapCase{"OneSlowSwap", {200us, 40ms, 180us, 170us}, false},
+                      // One quick swap, a queued one, does not make a waiting driver quick.
+                      SwapCase{"OneQueuedSwap", {16ms, 100us, 16ms, 16ms}, true},
+                      SwapCase{"ExactlyHalfAPeriod", {8ms, 8ms, 8ms}, true},
+                      SwapCase{"NoSwaps", {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RefreshPeriod, FollowsTheRateAndIsSixtyHertzWhenUnknown) {
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::microseconds>(refreshPeriod(100.0)), 10000us);
+    EXPECT_EQ(refreshPeriod(0.0), refreshPeriod(60.0));
+    EXPECT_EQ(refreshPeriod(-1.0), refreshPeriod(60.0));
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::microseconds>(refreshPeriod(60.0)), 16666us);
+}
+
+}  // namespace
+}  // namespace bounce
