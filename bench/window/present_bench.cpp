@@ -1,8 +1,8 @@
 // Frame steps of the real projection window on an X server, measured two ways:
 //
-//   with_x_server.sh -- env BOUNCE_VBLANK=off present_bench
+//   scripts/with-x-server -- env BOUNCE_VBLANK=off present_bench
 //       the cost of one frame step (four draws, two uploads and swaps) with no pacing;
-//   with_x_server.sh -- present_bench
+//   scripts/with-x-server -- present_bench
 //       a paced run of 3,000 frame steps driven by the event loop, as in the program, and the
 //       distribution of the intervals between them.
 //

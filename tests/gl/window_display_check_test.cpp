@@ -39,7 +39,7 @@ void setOrUnset(const char* name, const std::optional<std::string>& value) {
 class DisplayCheck : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DisplayCheck, AnswersWhetherQtWillFindADisplay) {
-    ASSERT_FALSE(kReachable.empty()) << "run this test under with_x_server.sh";
+    ASSERT_FALSE(kReachable.empty()) << "run this test under scripts/with-x-server";
     const Case& c = GetParam();
     setOrUnset("QT_QPA_PLATFORM", c.platform);
     setOrUnset("DISPLAY", c.display);
