@@ -1,0 +1,86 @@
+# Builds the bounce9 package from the executable as it was built and checks what a user's
+# dpkg will see: name, version, dependencies, files, the desktop entry, and that stripping
+# left the program's version section in place.
+#   cmake -D CPACK_CONFIG=<cpack/bounce9.cmake> -D WORK_DIR=<scratch dir> -P check_package.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+function(fail)
+  string(JOIN "" text ${ARGN})
+  message(FATAL_ERROR "${text}")
+endfunction()
+
+function(run output_variable)
+  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE output ERROR_VARIABLE errors
+    RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    fail("`${ARGN}` failed (${result}):\n${output}${errors}")
+  endif()
+  set(${output_variable} "${output}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+run(cpack_output ${CMAKE_CPACK_COMMAND} --config ${CPACK_CONFIG} -B ${WORK_DIR})
+
+file(GLOB packages ${WORK_DIR}/*.deb)
+list(LENGTH packages count)
+if(NOT count EQUAL 1 OR NOT packages MATCHES "/bounce9_1\\.0\\.3\\.15_[a-z0-9]+\\.deb$")
+  fail("expected one package bounce9_1.0.3.15_<arch>.deb, found: ${packages}")
+endif()
+
+# Control fields.
+set(expected_fields
+  Package "^bounce9$"
+  Version "^1\\.0\\.3\\.15$"
+  Section "^science$"
+  Maintainer "^[^<]+ <[^>]+@[^>]+>$"
+  Description "^moving-dot motion stimuli for vision experiments\n .*bounce9"
+  Depends "(^|, )libqt6widgets6( |,|$)"
+  Depends "(^|, )libqt6gui6( |,|$)"
+  Depends "(^|, )libc6( |,|$)")
+while(expected_fields)
+  list(POP_FRONT expected_fields field pattern)
+  run(value dpkg-deb --field ${packages} ${field})
+  string(STRIP "${value}" value)
+  if(NOT value MATCHES "${pattern}")
+    fail("${field} is \"${value}\", which does not match ${pattern}")
+  endif()
+endwhile()
+
+# Contents: the program and its desktop entry, and nothing else but their folders.
+run(listing dpkg-deb --contents ${packages})
+string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+set(files)
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^d" AND line MATCHES "^([-rwx]+) [^ ]+ +[0-9]+ [^ ]+ [^ ]+ (.+)$")
+    list(APPEND files "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+  endif()
+endforeach()
+set(expected_files
+  "-rwxr-xr-x ./usr/bin/bounce9"
+  "-rw-r--r-- ./usr/share/applications/bounce9.desktop")
+if(NOT files STREQUAL expected_files)
+  fail("package holds\n  ${files}\nexpected\n  ${expected_files}")
+endif()
+
+run(unpacked dpkg-deb --extract ${packages} ${WORK_DIR}/root)
+
+file(READ ${WORK_DIR}/root/usr/share/applications/bounce9.desktop desktop_entry)
+string(CONCAT expected_entry
+  "[Desktop Entry]\n"
+  "Type=Application\n"
+  "Name=bounce9\n"
+  "Comment=Bewegte Punktreize für Sehexperimente\n"
+  "Exec=bounce9\n"
+  "Terminal=false\n"
+  "Categories=Science;Education;\n")
+if(NOT desktop_entry STREQUAL expected_entry)
+  fail("desktop entry is\n${desktop_entry}\nexpected\n${expected_entry}")
+endif()
+
+file(STRINGS ${WORK_DIR}/root/usr/bin/bounce9 version_values REGEX "^[A-Za-z]+=")
+foreach(value "FileVersion=1.0.3.15" "ProductVersion=1.0.0.0" "ProductName=Tarvo")
+  if(NOT value IN_LIST version_values)
+    fail("the packaged program lacks ${value}")
+  endif()
+endforeach()
