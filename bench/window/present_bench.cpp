@@ -131,6 +131,28 @@ void pacedRun(benchmark::State& state, const BuildProfile* profile) {
         std::count_if(intervals.begin(), intervals.end(), [late](double i) { return i > late; }));
 }
 
+// How precisely the software vertical blank ends its waits: how long after each blank the
+// waiting thread runs again, over a second of waits.
+void blankWait(benchmark::State& state) {
+    const auto period = refreshPeriod(60.0);
+    const auto origin = Clock::now();
+    const SoftwareVerticalBlank blank(period);
+    std::vector<double> lateness;
+    for (auto _ : state) {
+        blank.wait();
+        const auto woke = Clock::now();
+        // The blank just waited for is the last grid point before waking. The grid starts at
+        // the blank's own origin, a fraction of a microsecond after `origin`.
+        const auto sinceBlank = (woke - origin) % period;
+        lateness.push_back(std::chrono::duration<double, std::micro>(sinceBlank).count());
+    }
+    std::sort(lateness.begin(), lateness.end());
+    state.counters["median_late_us"] = lateness[lateness.size() / 2];
+    state.counters["max_late_us"] = lateness.back();
+    state.counters["late_over_1ms"] = static_cast<double>(
+        std::count_if(lateness.begin(), lateness.end(), [](double us) { return us > 1000.0; }));
+}
+
 }  // namespace
 }  // namespace bounce
 
@@ -144,6 +166,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("unpacedFrameStep/bouncewide", bounce::unpacedFrameStep,
                                      &bouncewideProfile);
     } else {
+        benchmark::RegisterBenchmark("blankWait", bounce::blankWait)->Iterations(600);
         benchmark::RegisterBenchmark("pacedRun/bounce9", bounce::pacedRun, &bounce9Profile)
             ->Iterations(1)
             ->Unit(benchmark::kSecond);

@@ -56,9 +56,9 @@ SoftwareVerticalBlank::SoftwareVerticalBlank(BlankClock::duration period)
 void SoftwareVerticalBlank::wait() const {
     const auto blank = nextBlank(origin_, period_, BlankClock::now());
     std::this_thread::sleep_until(blank - kSpinMargin);
+    // A plain spin over the last stretch: yielding in it was measured to hand the processor
+    // away for whole time slices on a busy machine, overrunning the blank more often.
     while (BlankClock::now() < blank) {
-        // Spinning only the last stretch; yielding lets the other core's work go on.
-        std::this_thread::yield();
     }
 }
 
