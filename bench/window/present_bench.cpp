@@ -3,8 +3,9 @@
 //   scripts/with-x-server -- env BOUNCE_VBLANK=off present_bench
 //       the cost of one frame step (four draws, two uploads and swaps) with no pacing;
 //   scripts/with-x-server -- present_bench
-//       a paced run of 3,000 frame steps driven by the event loop, as in the program, and the
-//       distribution of the intervals between them.
+//       how late the software vertical blank's waits end, and a paced run of 3,000 frame
+//       steps driven by the event loop, as in the program, with the distribution of the
+//       intervals between them.
 //
 // Pacing is read once per process, so each run registers the benchmarks that fit it.
 #include <benchmark/benchmark.h>
