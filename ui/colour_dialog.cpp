@@ -22,6 +22,9 @@ Colour fromQColor(const QColor& colour) {
 bool TColorDialog::Execute(QWidget* parent) {
     QColorDialog dialog(toQColor(Color), parent);
     dialog.setObjectName(objectName_);
+    // Qt's own chooser: a native one might not count as a modal widget, and the frame timer
+    // pauses only while one is up.
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
     // Centred across the screen with a third of the remaining height above it, where the
     // standard chooser has always opened.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
