@@ -13,6 +13,7 @@
 #include "profiles/bounce3.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
+#include "moving_dots.h"
 #include "profiles/picture_lists.h"
 
 namespace {
@@ -53,31 +54,6 @@ public:
     std::uint32_t now() const override { return 0; }
 };
 
-// The choices that draw the most: moving dots over the random field on both sides.
-class MovingDots : public OperatorControls {
-public:
-    explicit MovingDots(DirectionSet set) : set_(set) {}
-    int itemIndex(RadioGroup group) const override {
-        switch (group) {
-            case RadioGroup::RadioGroup1: return 1;
-            case RadioGroup::RadioGroup7:
-            case RadioGroup::RadioGroup8: return 3;
-            default: return set_ == DirectionSet::Reduced ? 2 : 5;
-        }
-    }
-    int trackBarPosition() const override { return 5; }
-    bool transferTestChecked() const override { return false; }
-    Colour backgroundColour() const override { return clWhite; }
-    std::string startButtonCaption() const override { return caption_; }
-    void setStartButtonCaption(std::string_view caption) override { caption_ = caption; }
-    void setWechselButtonEnabled(bool) override {}
-    void beep() override {}
-
-private:
-    DirectionSet set_;
-    std::string caption_ = "&Start";
-};
-
 void frameStep(benchmark::State& state, const BuildProfile* profile) {
     NullScreen screen1;
     NullScreen screen2;
@@ -89,7 +65,7 @@ void frameStep(benchmark::State& state, const BuildProfile* profile) {
     draw2.setUp();
     StillClock clock;
     FrameTimer timer(clock, nullptr);
-    MovingDots controls(profile->directionSet);
+    testing::MovingDots controls(profile->directionSet);
     StimulusEngine engine(*profile, {draw1, draw2, list1, list2}, controls, timer);
     engine.ToggleRun();
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "profiles/build_profile.h"
 #include "profiles/pictures.h"
@@ -54,6 +57,30 @@ constexpr std::array<PictureItem, 9> pictureSet(PictureItem object) {
         {&pictures::dot15, true, clWhite},
         {&pictures::square19, true, clWhite},
     }};
+}
+
+// A full build: everything but its name, version, start positions, margins and pictures is
+// shared by the three.
+constexpr BuildProfile profile(std::string_view name, std::array<std::uint16_t, 4> fileVersion,
+                               Position start, EdgeConstants bounceMargin,
+                               std::span<const PictureItem> pictures) {
+    return BuildProfile{
+        .name = name,
+        .fileVersion = fileVersion,
+        .directionSet = DirectionSet::Full,
+        .hasColourDialogs = true,
+        .hasTransferTest = true,
+        .hasEmptyForm = true,
+        .leftStart = start,
+        .rightStart = start,
+        .bounceLower = {0, 0, 0, 0},
+        .bounceMargin = bounceMargin,
+        .draw1 = kDraw1,
+        .draw2 = kDraw2,
+        .pictureSet = pictures,
+        .panel = kPanel,
+        .dialog = kDialog,
+    };
 }
 
 }  // namespace bounce::full_build

@@ -1,7 +1,7 @@
 #include "ui/form5.h"
 
 #include "ui/captions.h"
-#include "ui/design_font.h"
+#include "display/window/form_font.h"
 #include "ui/qt_text.h"
 
 namespace bounce {
@@ -15,7 +15,7 @@ constexpr QRect kDesignedFrame{200, 112, 696, 480};
 TForm5::TForm5() {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(qtText(captions::kForm5));
-    setFont(designFont());
+    setFont(formFont());
     move(kDesignedFrame.topLeft());
     resize(kDesignedFrame.size());
 }

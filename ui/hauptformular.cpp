@@ -7,7 +7,7 @@
 #include "display/window/frame_timer_driver.h"
 #include "engine/stimulus_engine.h"
 #include "ui/captions.h"
-#include "ui/design_font.h"
+#include "display/window/form_font.h"
 #include "ui/form_layout.h"
 #include "ui/ok_bottom_dlg.h"
 #include "ui/qt_text.h"
@@ -40,7 +40,7 @@ THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
       forms_(forms) {
     setObjectName(QStringLiteral("Hauptformular"));
     setWindowTitle(qtText(captions::kPanel));
-    setFont(designFont());
+    setFont(formFont());
 
     const FormLayout& layout = profile.panel;
     std::vector<std::pair<QWidget*, int>> tabOrder;
@@ -79,7 +79,7 @@ THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
     if (profile.hasTransferTest) {
         CheckBox1 = new QCheckBox(qtText(captions::kTransferTest), this);
         place(CheckBox1, "CheckBox1");
-        CheckBox1->setFont(designFont(kCheckBoxFontPixels));
+        CheckBox1->setFont(formFont(kCheckBoxFontPixels));
         connect(CheckBox1, &QCheckBox::clicked, this, &THauptformular::CheckBox1Click);
     }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/captions.h"
-#include "ui/design_font.h"
+#include "display/window/form_font.h"
 #include "ui/form_layout.h"
 #include "ui/hauptformular.h"
 #include "ui/qt_text.h"
@@ -30,7 +30,7 @@ TOKBottomDlg::TOKBottomDlg(const BuildProfile& profile, Forms& forms)
     : QDialog(nullptr, kDialogFrame), forms_(forms) {
     setObjectName(QStringLiteral("OKBottomDlg"));
     setWindowTitle(qtText(captions::kDialog));
-    setFont(designFont());
+    setFont(formFont());
     setModal(false);
 
     const FormLayout& layout = profile.dialog;
@@ -92,7 +92,7 @@ TOKBottomDlg::TOKBottomDlg(const BuildProfile& profile, Forms& forms)
 
     Label1 = new QLabel(qtText(captions::kTransferTestHeading), this);
     place(Label1, "Label1");
-    Label1->setFont(designFont(kHeadingFontPixels));
+    Label1->setFont(formFont(kHeadingFontPixels));
 
     RadioGroup7 = makeGroup("RadioGroup7", captions::kPunktgroesseLinks,
                             qtTexts(captions::kDotSizes), kInitialDotSize);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/design_font.h"
+#include "display/window/form_font.h"
 
 namespace bounce {
 
@@ -15,7 +15,7 @@ constexpr int kItemIndent = 8;
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int initialIndex,
                          QWidget* parent)
     : QGroupBox(caption, parent) {
-    setFont(designFont());
+    setFont(formFont());
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
         button->setObjectName(QStringLiteral("item%1").arg(i));

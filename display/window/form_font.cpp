@@ -1,16 +1,22 @@
 #include "display/window/form_font.h"
 
+#include <QStringList>
+
 namespace bounce {
 
-namespace {
-
-constexpr int kFormFontPixels = 11;
-
-}  // namespace
-
-QFont formFont() {
+QFont formFont(int pixelHeight) {
+    // Where "MS Sans Serif" is missing, a face of about its width keeps the designed captions
+    // inside their controls; DejaVu Sans, the usual fallback, is noticeably wider.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                    QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    (void)substituted;
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(kFormFontPixels);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
     return font;
 }
 

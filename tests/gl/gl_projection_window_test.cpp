@@ -14,7 +14,7 @@
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
 #include "support/error_boxes.h"
-#include "support/moving_dots.h"
+#include "moving_dots.h"
 #include "support/root_image.h"
 #include "support/screen_check.h"
 #include "support/x_window.h"

@@ -6,23 +6,14 @@
 #include "display/drawing_control.h"
 #include "marker_pictures.h"
 #include "recording_screen.h"
+#include "surface_checks.h"
 
 namespace bounce {
 namespace {
 
 using testing::RecordingScreen;
+using testing::allPixelsAre;
 using testing::solidPicture;
-
-bool allPixelsAre(const Surface& surface, DeviceColour value) {
-    for (int y = 0; y < surface.height(); ++y) {
-        for (int x = 0; x < surface.width(); ++x) {
-            if (surface.pixel(x, y) != value) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
 
 struct Field {
     explicit Field(PixelFormat format = PixelFormat::Xrgb8888, ControlGeometry place = {297, 450, 165, 165})

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_rig.h"
+#include "surface_checks.h"
 #include "profiles/bounce15.h"
 #include "profiles/bounce3.h"
 #include "profiles/bounce9.h"
@@ -10,17 +11,7 @@ namespace bounce {
 namespace {
 
 using testing::EngineRig;
-
-bool allPixelsAre(const Surface& surface, DeviceColour value) {
-    for (int y = 0; y < surface.height(); ++y) {
-        for (int x = 0; x < surface.width(); ++x) {
-            if (surface.pixel(x, y) != value) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
+using testing::allPixelsAre;
 
 class StartPositions : public ::testing::TestWithParam<const BuildProfile*> {};
 

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "panel_rig.h"
+#include "surface_checks.h"
 #include "profiles/bounce15.h"
 #include "profiles/bounce3.h"
 #include "profiles/bounce9.h"
@@ -15,6 +16,7 @@ Q_DECLARE_METATYPE(const bounce::BuildProfile*)
 namespace bounce {
 
 using testing::PanelRig;
+using testing::allPixelsAre;
 
 namespace {
 
@@ -31,17 +33,6 @@ void addProfiles() {
          {&bounce9Profile, &bounce15Profile, &bounce3Profile, &bouncewideProfile}) {
         QTest::newRow(profile->name.data()) << profile;
     }
-}
-
-bool allPixelsAre(const Surface& surface, DeviceColour value) {
-    for (int y = 0; y < surface.height(); ++y) {
-        for (int x = 0; x < surface.width(); ++x) {
-            if (surface.pixel(x, y) != value) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 // The widgets in the order Tab visits them, among those given.
