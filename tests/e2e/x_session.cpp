@@ -52,12 +52,17 @@ void collect(Display* display, Window window, std::vector<Window>& found) {
     }
 }
 
+// The program's windows come and go while the test looks at them: a window that vanished
+// between two requests is simply not there any more, not a reason to end the test.
+int ignoreVanishedWindows(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 XSession::XSession() : display_(XOpenDisplay(nullptr)) {
     if (display_ == nullptr) {
         throw std::runtime_error("cannot open the X display");
     }
+    XSetErrorHandler(ignoreVanishedWindows);
 }
 
 XSession::~XSession() { XCloseDisplay(display_); }

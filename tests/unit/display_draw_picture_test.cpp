@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "display/drawing_control.h"
@@ -42,10 +43,12 @@ struct Canvas {
         const Surface& s = control.surface();
         for (int y = 0; y < s.height(); ++y) {
             for (int x = 0; x < s.width(); ++x) {
-                const int px = x - dx;
-                const int py = y - dy;
+                // Wide arithmetic: the places under test reach the ends of the int range.
+                const std::int64_t px = std::int64_t{x} - dx;
+                const std::int64_t py = std::int64_t{y} - dy;
                 const bool inside = px >= 0 && py >= 0 && px < pictureSize && py < pictureSize;
-                ASSERT_EQ(s.pixel(x, y), inside ? fromPicture(px, py) : kFill)
+                ASSERT_EQ(s.pixel(x, y), inside ? fromPicture(static_cast<int>(px), static_cast<int>(py))
+                                                : kFill)
                     << "at " << x << ", " << y;
             }
         }
