@@ -184,9 +184,10 @@ void THauptformular::setWechselButtonEnabled(bool enabled) { WechselButton->setE
 void THauptformular::beep() { QApplication::beep(); }
 
 void THauptformular::closeEvent(QCloseEvent* event) {
-    // The main form: closing it by any route ends the program at once.
+    // The main form: closing it by any route ends the program at once. exit(), not quit():
+    // quit() first asks every window to close, and the others only hide.
     event->accept();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 }  // namespace bounce

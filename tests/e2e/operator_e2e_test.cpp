@@ -141,13 +141,13 @@ protected:
         pause(300);
     }
 
-    void key(Window window, const std::string& keys) {
-        xdotool({"key", "--window", hex(window), "--delay", "40", keys});
-        pause(150);
-    }
+    void key(Window window, const std::string& keys) { this->keys(window, {keys}); }
 
+    // Types into the window as a person does: it is made the active window first, and the
+    // keys go through the X server's input, not as events sent to the window.
     void keys(Window window, const std::vector<std::string>& sequence) {
-        std::vector<std::string> arguments{"key", "--window", hex(window), "--delay", "40"};
+        std::vector<std::string> arguments{"windowactivate", "--sync", hex(window),
+                                           "key",            "--delay", "40"};
         arguments.insert(arguments.end(), sequence.begin(), sequence.end());
         xdotool(arguments);
         pause(150);
@@ -178,7 +178,6 @@ protected:
         key(panel, "alt+e");
         const auto dialog = x.waitForWindow("Eigenschaften");
         EXPECT_TRUE(dialog.has_value());
-        xdotool({"windowactivate", "--sync", hex(*dialog)});
         testing::FakeControls choices;
         if (fullBuild()) {
             keys(*dialog, {"Tab", "Tab", "Down", "Down", "Down", "Down", "Down", "Tab", "Down", "Tab",
@@ -192,8 +191,6 @@ protected:
             choices.items[RadioGroup::RadioGroup2] = 2;
             choices.items[RadioGroup::RadioGroup4] = 3;
         }
-        xdotool({"windowactivate", "--sync", hex(panel)});
-        pause(200);
         return choices;
     }
 
@@ -416,6 +413,15 @@ TEST_F(Operator, ClosingTheProjectionWindowOnlyHidesItAndProgrammBeendenEndsTheP
     EXPECT_FALSE(program->waitForExit(0.5).has_value()) << "the program ended";
     xdotool({"windowactivate", "--sync", hex(panel)});
     clickPanelControl("Button8");
+    EXPECT_EQ(program->waitForExit(5), std::optional<int>(0));
+}
+
+TEST_F(Operator, ClosingThePanelThroughItsFrameEndsTheProgramDuringARunWithOtherWindowsOpen) {
+    chooseMovingDots();
+    key(panel, "alt+s");
+    key(panel, "alt+m");
+    ASSERT_TRUE(x.waitForWindow("Monitor eichen").has_value());
+    x.closeThroughFrame(panel);
     EXPECT_EQ(program->waitForExit(5), std::optional<int>(0));
 }
 
