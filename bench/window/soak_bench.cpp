@@ -1,0 +1,127 @@
+// A long run of the real projection window on an X server, to show that a frame step keeps
+// nothing: 100,000 frame steps driven by the event loop as in the program, with the resident
+// memory after a warm-up of 1,000 steps and after the last step.
+//
+//   scripts/with-x-server -- soak_bench
+//
+// At the display's refresh rate such a run would take almost an hour, so the software
+// vertical blank is switched off for the whole process; what a frame step allocates does not
+// depend on how long its presents wait.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+#include "display/steady_clock.h"
+#include "display/window/frame_timer_driver.h"
+#include "display/window/projection_window.h"
+#include "engine/stimulus_engine.h"
+#include "moving_dots.h"
+#include "profiles/bounce9.h"
+#include "profiles/bouncewide.h"
+
+namespace bounce {
+namespace {
+
+constexpr long kWarmUpSteps = 1000;
+constexpr long kSoakSteps = 100000;
+
+// The projection window with an engine on it, ticked by the frame timer.
+struct Rig {
+    explicit Rig(const BuildProfile& profile)
+        : window(profile),
+          controls(profile.directionSet),
+          timer(clock,
+                [this](int lagCount) {
+                    engine.DXTimer1Timer(lagCount);
+                    onStep();
+                }),
+          engine(profile,
+                 {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()},
+                 controls, timer) {
+        window.showMaximisedAndSetUp();
+        QApplication::processEvents();
+    }
+
+    TProjektionsfenster window;
+    testing::MovingDots controls;
+    SteadyMillisecondClock clock;
+    FrameTimer timer;
+    StimulusEngine engine;
+    std::function<void()> onStep = [] {};
+};
+
+// The resident set of this process in MiB, as the kernel counts it right now.
+double residentMiB() {
+    long sizePages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> sizePages >> residentPages;
+    return static_cast<double>(residentPages) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+// Runs the event loop, with the engine started as by a click of Start, until the frame step
+// has run `steps` times, and stops the engine again.
+void runSteps(Rig& rig, long steps) {
+    long done = 0;
+    rig.onStep = [&done, steps] {
+        if (++done == steps) {
+            QApplication::exit();
+        }
+    };
+    rig.engine.ToggleRun();
+    QApplication::exec();
+    rig.engine.ToggleRun();
+}
+
+void soak(benchmark::State& state, const BuildProfile* profile) {
+    Rig rig(*profile);
+    if (!rig.window.DXDraw1().isSetUp() || !rig.window.DXDraw2().isSetUp()) {
+        state.SkipWithError("the drawing controls could not be set up");
+        return;
+    }
+    FrameTimerDriver driver(rig.timer);
+
+    // The first steps fill the caches of the driver, the window system and the allocator;
+    // what comes after them is what a long presentation adds.
+    runSteps(rig, kWarmUpSteps);
+    const double warm = residentMiB();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        runSteps(rig, kSoakSteps - kWarmUpSteps);
+    }
+    const std::chrono::duration<double, std::milli> soakTime =
+        std::chrono::steady_clock::now() - start;
+    const double soaked = residentMiB();
+
+    state.counters["steps"] = static_cast<double>(kSoakSteps);
+    state.counters["rss_warm_MiB"] = warm;
+    state.counters["rss_end_MiB"] = soaked;
+    state.counters["growth_KiB"] = (soaked - warm) * 1024.0;
+    state.counters["step_ms"] = soakTime.count() / static_cast<double>(kSoakSteps - kWarmUpSteps);
+}
+
+}  // namespace
+}  // namespace bounce
+
+int main(int argc, char** argv) {
+    // Read once, by the first drawing control made; so it must be set before any is.
+    setenv("BOUNCE_VBLANK", "off", 1);
+    QApplication application(argc, argv);
+    benchmark::RegisterBenchmark("soak/bounce9", bounce::soak, &bounce::bounce9Profile)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("soak/bouncewide", bounce::soak, &bounce::bouncewideProfile)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kSecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
