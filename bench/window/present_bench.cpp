@@ -15,16 +15,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
 
-#include "display/steady_clock.h"
 #include "display/window/frame_timer_driver.h"
-#include "display/window/projection_window.h"
-#include "engine/stimulus_engine.h"
-#include "moving_dots.h"
+#include "window_rig.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
 
@@ -39,36 +35,10 @@ constexpr int kPacedSteps = 3000;
 constexpr int kPeriodsPerStep = 2;
 constexpr auto kLateTolerance = std::chrono::milliseconds(2);
 
-// The projection window with a running engine on it.
-struct Rig {
-    explicit Rig(const BuildProfile& profile)
-        : window(profile),
-          controls(profile.directionSet),
-          timer(clock,
-                [this](int lagCount) {
-                    engine.DXTimer1Timer(lagCount);
-                    if (onStep) {
-                        onStep();
-                    }
-                }),
-          engine(profile,
-                 {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()},
-                 controls, timer) {
-        window.showMaximisedAndSetUp();
-        QApplication::processEvents();
-    }
-
-    TProjektionsfenster window;
-    testing::MovingDots controls;
-    SteadyMillisecondClock clock;
-    FrameTimer timer;
-    StimulusEngine engine;
-    std::function<void()> onStep;
-};
 
 void unpacedFrameStep(benchmark::State& state, const BuildProfile* profile) {
-    Rig rig(*profile);
-    if (!rig.window.DXDraw1().isSetUp() || !rig.window.DXDraw2().isSetUp()) {
+    WindowRig rig(*profile);
+    if (!rig.isSetUp()) {
         state.SkipWithError("the drawing controls could not be set up");
         return;
     }
@@ -85,8 +55,8 @@ double milliseconds(Clock::duration duration) {
 // A run as the program makes it: the engine ticks from the event loop's idle time and every
 // present waits for the (software) vertical blank.
 void pacedRun(benchmark::State& state, const BuildProfile* profile) {
-    Rig rig(*profile);
-    if (!rig.window.DXDraw1().isSetUp() || !rig.window.DXDraw2().isSetUp()) {
+    WindowRig rig(*profile);
+    if (!rig.isSetUp()) {
         state.SkipWithError("the drawing controls could not be set up");
         return;
     }

@@ -13,14 +13,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <unistd.h>
 
-#include "display/steady_clock.h"
 #include "display/window/frame_timer_driver.h"
-#include "display/window/projection_window.h"
-#include "engine/stimulus_engine.h"
-#include "moving_dots.h"
+#include "window_rig.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
 
@@ -30,30 +26,6 @@ namespace {
 constexpr long kWarmUpSteps = 1000;
 constexpr long kSoakSteps = 100000;
 
-// The projection window with an engine on it, ticked by the frame timer.
-struct Rig {
-    explicit Rig(const BuildProfile& profile)
-        : window(profile),
-          controls(profile.directionSet),
-          timer(clock,
-                [this](int lagCount) {
-                    engine.DXTimer1Timer(lagCount);
-                    onStep();
-                }),
-          engine(profile,
-                 {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()},
-                 controls, timer) {
-        window.showMaximisedAndSetUp();
-        QApplication::processEvents();
-    }
-
-    TProjektionsfenster window;
-    testing::MovingDots controls;
-    SteadyMillisecondClock clock;
-    FrameTimer timer;
-    StimulusEngine engine;
-    std::function<void()> onStep = [] {};
-};
 
 // The resident set of this process in MiB, as the kernel counts it right now.
 double residentMiB() {
@@ -66,7 +38,7 @@ double residentMiB() {
 
 // Runs the event loop, with the engine started as by a click of Start, until the frame step
 // has run `steps` times, and stops the engine again.
-void runSteps(Rig& rig, long steps) {
+void runSteps(WindowRig& rig, long steps) {
     long done = 0;
     rig.onStep = [&done, steps] {
         if (++done == steps) {
@@ -79,8 +51,8 @@ void runSteps(Rig& rig, long steps) {
 }
 
 void soak(benchmark::State& state, const BuildProfile* profile) {
-    Rig rig(*profile);
-    if (!rig.window.DXDraw1().isSetUp() || !rig.window.DXDraw2().isSetUp()) {
+    WindowRig rig(*profile);
+    if (!rig.isSetUp()) {
         state.SkipWithError("the drawing controls could not be set up");
         return;
     }
