@@ -167,29 +167,7 @@ void XSession::closeThroughFrame(Window window) {
 }
 
 ScreenImage ScreenImage::grab(XSession& session) {
-    Display* display = session.display();
-    XSync(display, False);
-    const Window root = DefaultRootWindow(display);
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, root, &attributes);
-    XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    ScreenImage result;
-    result.width_ = attributes.width;
-    result.height_ = attributes.height;
-    result.depth_ = attributes.depth;
-    result.pixels_.resize(static_cast<std::size_t>(result.width_) *
-                          static_cast<std::size_t>(result.height_));
-    const unsigned long mask = result.depth_ == 16 ? 0xFFFFu : 0xFFFFFFu;
-    for (int y = 0; y < result.height_; ++y) {
-        for (int x = 0; x < result.width_; ++x) {
-            result.pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(result.width_) +
-                           static_cast<std::size_t>(x)] =
-                static_cast<std::uint32_t>(XGetPixel(image, x, y) & mask);
-        }
-    }
-    XDestroyImage(image);
-    return result;
+    return ScreenImage(testing::readScreenPixels(session.display()));
 }
 
 void xdotool(const std::vector<std::string>& arguments) {

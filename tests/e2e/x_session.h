@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "screen_pixels.h"
 
 namespace bounce::e2e {
 
@@ -58,19 +61,15 @@ class ScreenImage {
 public:
     static ScreenImage grab(XSession& session);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    int depth() const { return depth_; }
-    std::uint32_t raw(int x, int y) const {
-        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                       static_cast<std::size_t>(x)];
-    }
+    int width() const { return pixels_.width; }
+    int height() const { return pixels_.height; }
+    int depth() const { return pixels_.depth; }
+    std::uint32_t raw(int x, int y) const { return pixels_.raw(x, y); }
 
 private:
-    int width_ = 0;
-    int height_ = 0;
-    int depth_ = 0;
-    std::vector<std::uint32_t> pixels_;
+    explicit ScreenImage(testing::ScreenPixels pixels) : pixels_(std::move(pixels)) {}
+
+    testing::ScreenPixels pixels_;
 };
 
 // Runs xdotool with these arguments, as an operator's hand on keyboard and mouse.

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
+
+#include "screen_pixels.h"
 
 namespace bounce::testing {
 
@@ -17,10 +20,10 @@ class RootImage {
     // that its last swap is on the screen, then reads the screen.
     static RootImage grab();
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    int depth() const { return depth_; }
-    std::uint32_t raw(int x, int y) const;
+    int width() const { return pixels_->width; }
+    int height() const { return pixels_->height; }
+    int depth() const { return pixels_->depth; }
+    std::uint32_t raw(int x, int y) const { return pixels_->raw(x, y); }
     std::uint32_t raw(QPoint at) const { return raw(at.x(), at.y()); }
 
     // The first pixel of `area` (clipped to the screen) whose value differs from `value`, or
@@ -28,12 +31,9 @@ class RootImage {
     std::optional<QPoint> firstNotEqual(QRect area, std::uint32_t value) const;
 
   private:
-    RootImage() = default;
+    explicit RootImage(std::shared_ptr<const ScreenPixels> pixels) : pixels_(std::move(pixels)) {}
 
-    int width_ = 0;
-    int height_ = 0;
-    int depth_ = 0;
-    std::shared_ptr<const std::uint32_t[]> pixels_;
+    std::shared_ptr<const ScreenPixels> pixels_;
 };
 
 }  // namespace bounce::testing

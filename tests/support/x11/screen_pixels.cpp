@@ -1,0 +1,32 @@
+#include "screen_pixels.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace bounce::testing {
+
+ScreenPixels readScreenPixels(Display* display) {
+    XSync(display, False);
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, root, &attributes);
+    XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    ScreenPixels result;
+    result.width = attributes.width;
+    result.height = attributes.height;
+    result.depth = attributes.depth;
+    result.values.reserve(static_cast<std::size_t>(result.width) *
+                          static_cast<std::size_t>(result.height));
+    // XGetPixel leaves bits above the depth as the server sent them.
+    const unsigned long mask = result.depth == 16 ? 0xFFFFu : 0xFFFFFFu;
+    for (int y = 0; y < result.height; ++y) {
+        for (int x = 0; x < result.width; ++x) {
+            result.values.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & mask));
+        }
+    }
+    XDestroyImage(image);
+    return result;
+}
+
+}  // namespace bounce::testing
