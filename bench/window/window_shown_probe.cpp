@@ -58,18 +58,11 @@ std::string windowTitle(Display* display, Window window) {
 
 // Whether a viewable window titled `title` lies at or below `window`. Only viewable windows
 // can hold one, so the search stays out of everything hidden.
-bool viewableWindowTitled(Display* display, Window window, std::string_view title, int depth) {
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, window, &attributes) == 0 ||
-        attributes.map_state != IsViewable) {
-        return false;
-    }
-    if (windowTitle(display, window) == title) {
-        return true;
-    }
-    if (depth == 0) {
-        return false;
-    }
+bool viewableWindowTitled(Display* display, Window window, std::string_view title, int depth);
+
+// Whether a viewable window titled `title` lies among the children of `window`, or at most
+// `depth` levels below them.
+bool childTitled(Display* display, Window window, std::string_view title, int depth) {
     Window root = None;
     Window parent = None;
     Window* children = nullptr;
@@ -79,7 +72,7 @@ bool viewableWindowTitled(Display* display, Window window, std::string_view titl
     }
     bool found = false;
     for (unsigned int i = 0; i < count && !found; ++i) {
-        found = viewableWindowTitled(display, children[i], title, depth - 1);
+        found = viewableWindowTitled(display, children[i], title, depth);
     }
     if (children != nullptr) {
         XFree(children);
@@ -87,23 +80,20 @@ bool viewableWindowTitled(Display* display, Window window, std::string_view titl
     return found;
 }
 
-bool shown(Display* display, std::string_view title) {
-    const Window root = DefaultRootWindow(display);
-    Window rootOfTree = None;
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display, root, &rootOfTree, &parent, &children, &count) == 0) {
+bool viewableWindowTitled(Display* display, Window window, std::string_view title, int depth) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes) == 0 ||
+        attributes.map_state != IsViewable) {
         return false;
     }
-    bool found = false;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        found = viewableWindowTitled(display, children[i], title, kSearchDepth - 1);
+    if (windowTitle(display, window) == title) {
+        return true;
     }
-    if (children != nullptr) {
-        XFree(children);
-    }
-    return found;
+    return depth > 0 && childTitled(display, window, title, depth - 1);
+}
+
+bool shown(Display* display, std::string_view title) {
+    return childTitled(display, DefaultRootWindow(display), title, kSearchDepth - 1);
 }
 
 pid_t start(char** command) {
