@@ -13,6 +13,7 @@
 #include "display/window/projection_window.h"
 #include "engine/stimulus_engine.h"
 #include "ui/form5.h"
+#include "ui/form_layout.h"
 #include "ui/forms.h"
 #include "ui/hauptformular.h"
 #include "ui/ok_bottom_dlg.h"
@@ -60,9 +61,7 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
             forms.Form5 = &*form5;
         }
 
-        hauptformular.show();
-        hauptformular.raise();
-        hauptformular.activateWindow();
+        bringToFront(hauptformular);
         return TarvoApplication::exec();
     } catch (const std::exception& error) {
         // A form that cannot be made ends the program, after saying why.

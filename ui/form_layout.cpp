@@ -51,6 +51,12 @@ void setFrameWidth(QWidget& window, int width) {
     window.setFixedWidth(std::max(1, width - frame));
 }
 
+void bringToFront(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 void placeFixedWindow(QWidget& window, const FormLayout& layout) {
     window.setFixedSize(layout.clientWidth, layout.clientHeight);
     window.move(layout.left, layout.top);

@@ -17,6 +17,9 @@ void applyTabOrder(const std::vector<std::pair<QWidget*, int>>& controls);
 // manager has framed it, the frame is taken as the designed dialog frame of 3 pixels a side.
 void setFrameWidth(QWidget& window, int width);
 
+// Shows a window in front of the others and gives it the focus, as a form's Show does.
+void bringToFront(QWidget& window);
+
 // A fixed-size top-level window at its designed screen place (frame's top-left corner) with
 // its designed client size.
 void placeFixedWindow(QWidget& window, const FormLayout& layout);

@@ -90,12 +90,6 @@ THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
 
 THauptformular::~THauptformular() = default;
 
-void THauptformular::bringToFront() {
-    show();
-    raise();
-    activateWindow();
-}
-
 void THauptformular::Button8Click() { close(); }
 
 void THauptformular::Button2Click() { ColorDialogObjekt->Execute(this); }
@@ -117,16 +111,12 @@ void THauptformular::Button4Click() {
                                                                      : kHaltWidthUnchecked);
         }
     }
-    forms_.OKBottomDlg->show();
-    forms_.OKBottomDlg->raise();
-    forms_.OKBottomDlg->activateWindow();
+    bringToFront(*forms_.OKBottomDlg);
     hide();
 }
 
 void THauptformular::Button1Click() {
-    forms_.Monitoreichen->show();
-    forms_.Monitoreichen->raise();
-    forms_.Monitoreichen->activateWindow();
+    bringToFront(*forms_.Monitoreichen);
 }
 
 void THauptformular::WechselButtonClick() {
@@ -149,7 +139,7 @@ void THauptformular::WechselButtonClick() {
             right->setItemIndex(read[i].first);
         }
     }
-    bringToFront();
+    bringToFront(*this);
 }
 
 void THauptformular::CheckBox1Click() {

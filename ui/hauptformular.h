@@ -62,7 +62,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void bringToFront();
 
     const BuildProfile& profile_;
     Forms& forms_;

@@ -132,9 +132,7 @@ void TOKBottomDlg::CancelBtnClick() { leave(); }
 void TOKBottomDlg::leave() {
     // Nothing is read, kept or undone: the selections stand as the operator left them.
     if (forms_.Hauptformular != nullptr) {
-        forms_.Hauptformular->show();
-        forms_.Hauptformular->raise();
-        forms_.Hauptformular->activateWindow();
+        bringToFront(*forms_.Hauptformular);
     }
     hide();
 }

@@ -28,5 +28,4 @@ bool TarvoApplication::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
-
 }  // namespace bounce

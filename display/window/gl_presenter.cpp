@@ -84,6 +84,9 @@ GlPresenter::GlPresenter(QOpenGLFunctions& gl, PixelFormat format, int width, in
         throw SetUpError("OpenGL could not link the drawing program.");
     }
     cornerAttribute_ = gl_.glGetAttribLocation(program_, "corner");
+    // The only texture is on unit 0, for the whole life of the context.
+    gl_.glUseProgram(program_);
+    gl_.glUniform1i(gl_.glGetUniformLocation(program_, "image"), 0);
 
     const TextureFormat texture = textureFormat(format_);
     gl_.glGenTextures(1, &texture_);
@@ -137,7 +140,6 @@ void GlPresenter::draw(const Surface& surface, QSize framebuffer) {
     gl_.glViewport(0, framebuffer.height() - height_, width_, height_);
     gl_.glUseProgram(program_);
     gl_.glActiveTexture(GL_TEXTURE0);
-    gl_.glUniform1i(gl_.glGetUniformLocation(program_, "image"), 0);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, 0);
     gl_.glEnableVertexAttribArray(static_cast<GLuint>(cornerAttribute_));
     gl_.glVertexAttribPointer(static_cast<GLuint>(cornerAttribute_), 2, GL_FLOAT, GL_FALSE, 0,
