@@ -9,7 +9,9 @@ namespace bounce {
 DrawingControl::DrawingControl(Screen& screen, PictureList& pictures, ControlGeometry geometry)
     : screen_(screen), pictures_(pictures), geometry_(geometry) {}
 
-DrawingControl::~DrawingControl() { pictures_.releaseSurfaces(); }
+DrawingControl::~DrawingControl() {
+    pictures_.releaseSurfaces();
+}
 
 void DrawingControl::setUp() {
     if (setUpAttempted_) {

@@ -57,9 +57,10 @@ std::string runLine(const RunTiming& run, PresentMethod method) {
                   run.steps, run.presents, run.late, run.refreshHz(), methodName(method));
 }
 
-std::string textReport(const RunTiming& run, PresentMethod method) {
+std::string textReport(const RunTiming& run, PresentMethod method, bool sharedMemory) {
     std::string text;
     text += format("present method:        %s\n", methodName(method));
+    text += format("shared memory:         %s\n", sharedMemory ? "yes" : "no");
     text += format("refresh rate:          %.3f Hz (from the server's clock)\n", run.refreshHz());
     text += format("frame steps:           %" PRIu64 "\n", run.steps);
     text += format("presents:              %" PRIu64 "\n", run.presents);
@@ -69,10 +70,12 @@ std::string textReport(const RunTiming& run, PresentMethod method) {
     return text;
 }
 
-std::string jsonReport(const RunTiming& run, PresentMethod method) {
-    return format("{\"method\": \"%s\", \"refresh_hz\": %.3f, \"steps\": %" PRIu64
-                  ", \"presents\": %" PRIu64 ", \"late\": %" PRIu64 ", ",
-                  methodName(method), run.refreshHz(), run.steps, run.presents, run.late) +
+std::string jsonReport(const RunTiming& run, PresentMethod method, bool sharedMemory) {
+    return format(
+               "{\"method\": \"%s\", \"shared_memory\": %s, \"refresh_hz\": %.3f, "
+               "\"steps\": %" PRIu64 ", \"presents\": %" PRIu64 ", \"late\": %" PRIu64 ", ",
+               methodName(method), sharedMemory ? "true" : "false", run.refreshHz(), run.steps,
+               run.presents, run.late) +
            "\"step_blanks\": " + jsonHistogram(run.stepBlanks) +
            ", \"right_before_left_blanks\": " + jsonHistogram(run.rightBeforeLeftBlanks) + "}";
 }

@@ -14,11 +14,11 @@ const char* methodName(PresentMethod method);
 std::string runLine(const RunTiming& run, PresentMethod method);
 
 // The report of a display sync test, for people to read.
-std::string textReport(const RunTiming& run, PresentMethod method);
+std::string textReport(const RunTiming& run, PresentMethod method, bool sharedMemory);
 
-// The same as one JSON object with the keys method, refresh_hz, steps, presents, late,
-// step_blanks and right_before_left_blanks; the histograms map blanks to counts and leave
-// out what never happened.
-std::string jsonReport(const RunTiming& run, PresentMethod method);
+// The same as one JSON object with the keys method, shared_memory, refresh_hz, steps,
+// presents, late, step_blanks and right_before_left_blanks; the histograms map blanks to
+// counts and leave out what never happened.
+std::string jsonReport(const RunTiming& run, PresentMethod method, bool sharedMemory);
 
 }  // namespace bounce

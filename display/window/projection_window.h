@@ -38,7 +38,8 @@ class TProjektionsfenster : public QWidget {
     // Every present of both fields, and how they reach the screen.
     const PresentLog& presentLog() const { return connection_.log(); }
     PresentMethod presentMethod() const { return connection_.method(); }
-    bool sharedMemory() const { return connection_.sharedMemory(); }
+    // Whether the server reads both fields from shared memory.
+    bool sharedMemory() const { return screen1_.sharedMemory() && screen2_.sharedMemory(); }
     // The server's names of the pixmaps holding the fields, for tests that take them away.
     std::uint32_t pixmapOf(const DrawingControl& control) const;
 

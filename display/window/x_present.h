@@ -45,7 +45,6 @@ class XPresentConnection {
     XPresentConnection& operator=(const XPresentConnection&) = delete;
 
     PresentMethod method() const { return method_; }
-    bool sharedMemory() const { return sharedMemory_; }
     PresentLog& log() { return log_; }
     const PresentLog& log() const { return log_; }
 
@@ -94,6 +93,8 @@ class XField {
     void connect(std::uint32_t window, int width, int height);
 
     PixelFormat pixelFormat() const { return format_; }
+    // Whether the server reads the field's pixels from shared memory.
+    bool sharedMemory() const { return segment_ != 0; }
     // A black surface in the memory the pixmap reads from, or in memory of the field's own.
     Surface makeSurface();
 

@@ -33,6 +33,7 @@ class XScreen : public Screen {
 
     // The server's name of the pixmap that holds the control's pixels, for tests.
     std::uint32_t pixmapId() const { return field_.pixmap(); }
+    bool sharedMemory() const { return field_.sharedMemory(); }
 
     void connect(int width, int height) override;
     PixelFormat pixelFormat() const override { return field_.pixelFormat(); }
