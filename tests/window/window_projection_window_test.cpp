@@ -1,5 +1,6 @@
 // The projection window on a real X server: what its two drawing controls put on the screen,
 // pixel by pixel, and how the window behaves as a window.
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -103,8 +104,44 @@ class ProjectionWindowTest : public QObject {
         }
 
         QVERIFY(engine.state().left.x != start.left.x || engine.state().left.y != start.left.y);
-        const auto difference = screenDiffers(window, bothFields(window));
+        auto difference = screenDiffers(window, bothFields(window));
         QVERIFY2(!difference, difference.value_or("").c_str());
+
+        // A stop fills both fields black and presents them.
+        engine.ToggleRun();
+        difference = screenDiffers(window, {});
+        QVERIFY2(!difference, difference.value_or("").c_str());
+    }
+
+    // A run counts its own presents, and its stop sums them up in one line: here five frame
+    // steps of two presents each, and the two presents of the stop.
+    void aRunSumsUpItsTimingInOneLine() {
+        TProjektionsfenster window(bounce9Profile);
+        window.showMaximisedAndSetUp();
+        testing::MovingDots controls(bounce9Profile.directionSet);
+        SteadyMillisecondClock clock;
+        FrameTimer timer(clock, nullptr);
+        StimulusEngine engine(
+            bounce9Profile,
+            {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()},
+            controls, timer);
+        PresentSurface(window.DXDraw1());
+
+        engine.ToggleRun();
+        window.startTimedRun();
+        for (int frame = 0; frame < 5; ++frame) {
+            engine.DXTimer1Timer(1);
+        }
+        engine.ToggleRun();
+        const QString line = QString::fromStdString(window.endTimedRun());
+
+        const QRegularExpression expected(
+            QStringLiteral("^run: 5 frame steps, 12 presents, [0-9]+ late, [0-9]+\\.[0-9]{2} Hz, "
+                           "present$"));
+        QVERIFY2(expected.match(line).hasMatch(), qPrintable(line));
+        const PresentRecord& last = window.presentLog().newest(0);
+        QCOMPARE(last.field, Field::Right);
+        QVERIFY(last.completedMsc >= last.targetMsc);
     }
 
     // In bouncewide the fields share the client column 512, where DXDraw2 lies above DXDraw1,
