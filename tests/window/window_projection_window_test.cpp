@@ -20,6 +20,7 @@
 #include "support/x_window.h"
 
 Q_DECLARE_METATYPE(const bounce::BuildProfile*)
+Q_DECLARE_METATYPE(bounce::PresentMethod)
 
 namespace bounce {
 namespace {
@@ -83,12 +84,24 @@ class ProjectionWindowTest : public QObject {
     }
 
     // Frames of a run with moving dots over the random field: everything the frame step drew
-    // into the surfaces is on the screen, every pixel at its place.
-    void framesOfARunReachTheScreenExactly_data() { profiles_data(); }
+    // into the surfaces is on the screen, every pixel at its place, on the server's blank
+    // clock and on the software clock that stands in where a server has none.
+    void framesOfARunReachTheScreenExactly_data() {
+        QTest::addColumn<const BuildProfile*>("profile");
+        QTest::addColumn<PresentMethod>("method");
+        for (const BuildProfile* profile : {&bounce9Profile, &bounce3Profile, &bouncewideProfile}) {
+            const QByteArray name(profile->name.data(),
+                                  static_cast<qsizetype>(profile->name.size()));
+            QTest::newRow(name) << profile << PresentMethod::Present;
+            QTest::newRow(name + "/fallback") << profile << PresentMethod::Fallback;
+        }
+    }
     void framesOfARunReachTheScreenExactly() {
         QFETCH(const BuildProfile*, profile);
-        TProjektionsfenster window(*profile);
+        QFETCH(PresentMethod, method);
+        TProjektionsfenster window(*profile, {.method = method});
         window.showMaximisedAndSetUp();
+        QCOMPARE(window.presentMethod(), method);
         testing::MovingDots controls(profile->directionSet);
         SteadyMillisecondClock clock;
         FrameTimer timer(clock, nullptr);
