@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QCloseEvent>
 #include <QtTest>
 
 #include "expected_deliverables.h"
@@ -64,12 +63,15 @@ const GroupRow kGroups[] = {
     {"RadioGroup8", "Punktgröße (rechts)", &kDotSizes, nullptr, 3},
 };
 
-// The dialog shown from the panel, active, as the operator first sees it.
-void openFromThePanel(PanelRig& rig) {
+// Opens the dialog from the panel as the operator does; answers whether it became the active
+// window.
+bool openFromThePanel(PanelRig& rig) {
     rig.panel.show();
-    QVERIFY(QTest::qWaitForWindowActive(&rig.panel));
+    if (!QTest::qWaitForWindowActive(&rig.panel)) {
+        return false;
+    }
     QTest::mouseClick(rig.panel.Button4, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(&rig.dialog));
+    return QTest::qWaitForWindowActive(&rig.dialog);
 }
 
 }  // namespace
@@ -142,7 +144,7 @@ class DialogTest : public QObject {
     void firstFocusOnOkAndTabInTheWrittenOrder() {
         QFETCH(const ExpectedDeliverable*, deliverable);
         PanelRig rig(*deliverable->profile);
-        openFromThePanel(rig);
+        QVERIFY(openFromThePanel(rig));
         QCOMPARE(QApplication::focusWidget(), rig.dialog.OKBtn);
         QCOMPARE(testing::tabStops(&rig.dialog), testing::expectedTabStops(deliverable->dialog));
     }
@@ -165,7 +167,7 @@ class DialogTest : public QObject {
         QFETCH(QString, focus);
         QFETCH(QString, clicked);
         PanelRig rig(bounce9Profile);
-        openFromThePanel(rig);
+        QVERIFY(openFromThePanel(rig));
         QWidget* target = rig.dialog.findChild<QWidget*>(focus);
         if (auto* group = qobject_cast<TRadioGroup*>(target)) {
             target = group->item(group->itemIndex());
@@ -236,7 +238,7 @@ class DialogTest : public QObject {
     // button's handler.
     void theCloseBoxOnlyHidesAndLeavesThePanelHidden() {
         PanelRig rig(bounce9Profile);
-        openFromThePanel(rig);
+        QVERIFY(openFromThePanel(rig));
         rig.dialog.RadioGroup4->setItemIndex(6);
         QSignalSpy ok(rig.dialog.OKBtn, &QPushButton::clicked);
         QSignalSpy cancel(rig.dialog.CancelBtn, &QPushButton::clicked);
