@@ -11,13 +11,14 @@
 #include "ui/form_layout.h"
 #include "ui/ok_bottom_dlg.h"
 #include "ui/qt_text.h"
+#include "ui/start_selections.h"
 
 namespace bounce {
 
 namespace {
 
 constexpr Colour kInitialObjectColour = clBlack;
-constexpr Colour kInitialBackgroundColour = clWhite;
+constexpr Colour kInitialBackgroundColour = start_selections::kBackgroundColour;
 constexpr int kTimerInterval = 1;
 
 // Widths of the properties dialog, frame included: from the check box, and from
