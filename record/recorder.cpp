@@ -70,14 +70,25 @@ void record(const Settings& settings, const std::function<bool()>& stopRequested
     const std::array<ControlGeometry, 2> places{profile.draw1, profile.draw2};
     FieldCanvas canvas(places);
     std::unique_ptr<VideoWriter> video;
+    // The encoder and container say what failed; the user needs to hear which file it was.
+    const auto videoStep = [&](const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const std::runtime_error& error) {
+            throw OutputError("cannot write the video " + settings.video->string() + ": " +
+                              error.what());
+        }
+    };
     if (settings.video) {
-        video = std::make_unique<VideoWriter>(output.videoInProgress(), canvas.width(),
-                                              canvas.height(), settings.refresh);
+        videoStep([&] {
+            video = std::make_unique<VideoWriter>(output.videoInProgress(), canvas.width(),
+                                                  canvas.height(), settings.refresh);
+        });
     }
     // Every present starts a display period, and the video shows each period's screen.
     const auto periodShown = [&] {
         if (video) {
-            video->addFrame(canvas.view());
+            videoStep([&] { video->addFrame(canvas.view()); });
         }
     };
     CanvasScreen screen1(canvas, 0, settings.format, periodShown);
@@ -109,7 +120,7 @@ void record(const Settings& settings, const std::function<bool()>& stopRequested
         progress.update(step);
     }
     if (video) {
-        video->finish();
+        videoStep([&] { video->finish(); });
     }
     output.keep();
 }

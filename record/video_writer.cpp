@@ -65,10 +65,10 @@ struct VideoWriter::Streams {
             if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) {
                 return;
             }
-            check(result, "the video encoder failed");
+            check(result, "encoding");
             av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
             packet->stream_index = stream->index;
-            check(av_interleaved_write_frame(container, packet), "the video could not be written");
+            check(av_interleaved_write_frame(container, packet), "writing");
         }
     }
 };
@@ -90,7 +90,7 @@ VideoWriter::VideoWriter(const std::filesystem::path& path, int width, int heigh
     s.frame = av_frame_alloc();
     s.packet = av_packet_alloc();
     if (s.encoder == nullptr || s.frame == nullptr || s.packet == nullptr) {
-        throw std::runtime_error("out of memory for the video encoder");
+        throw std::runtime_error("out of memory");
     }
     AVCodecContext& e = *s.encoder;
     e.width = width;
@@ -112,23 +112,23 @@ VideoWriter::VideoWriter(const std::filesystem::path& path, int width, int heigh
     check(av_opt_set(e.priv_data, "coder", kCoder, 0), "FFV1 coder");
     check(av_opt_set(e.priv_data, "context", kContext, 0), "FFV1 context model");
     check(av_opt_set(e.priv_data, "slicecrc", kSliceChecksums, 0), "FFV1 slice checksums");
-    check(avcodec_open2(s.encoder, codec, nullptr), "the FFV1 encoder could not be opened");
+    check(avcodec_open2(s.encoder, codec, nullptr), "opening the FFV1 encoder");
 
     s.stream = avformat_new_stream(s.container, nullptr);
     if (s.stream == nullptr) {
-        throw std::runtime_error("out of memory for the video stream");
+        throw std::runtime_error("out of memory");
     }
-    check(avcodec_parameters_from_context(s.stream->codecpar, s.encoder), "video stream");
+    check(avcodec_parameters_from_context(s.stream->codecpar, s.encoder), "making the stream");
     s.stream->time_base = e.time_base;
     s.stream->avg_frame_rate = e.framerate;
 
-    check(avio_open(&s.container->pb, name.c_str(), AVIO_FLAG_WRITE), "cannot write " + name);
-    check(avformat_write_header(s.container, nullptr), "cannot write " + name);
+    check(avio_open(&s.container->pb, name.c_str(), AVIO_FLAG_WRITE), "opening");
+    check(avformat_write_header(s.container, nullptr), "writing");
 
     s.frame->format = e.pix_fmt;
     s.frame->width = width;
     s.frame->height = height;
-    check(av_frame_get_buffer(s.frame, 0), "out of memory for a video frame");
+    check(av_frame_get_buffer(s.frame, 0), "out of memory");
 }
 
 VideoWriter::~VideoWriter() = default;
@@ -136,14 +136,14 @@ VideoWriter::~VideoWriter() = default;
 void VideoWriter::addFrame(ImageView image) {
     Streams& s = *streams_;
     // The encoder may still hold the previous frame's buffer.
-    check(av_frame_make_writable(s.frame), "out of memory for a video frame");
+    check(av_frame_make_writable(s.frame), "out of memory");
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * sizeof(std::uint32_t);
     for (int y = 0; y < image.height; ++y) {
         std::memcpy(s.frame->data[0] + static_cast<std::ptrdiff_t>(y) * s.frame->linesize[0],
                     image.pixels.data() + static_cast<std::size_t>(y) * image.width, rowBytes);
     }
     s.frame->pts = s.nextPeriod++;
-    check(avcodec_send_frame(s.encoder, s.frame), "the video encoder failed");
+    check(avcodec_send_frame(s.encoder, s.frame), "encoding");
     s.drain();
 }
 
@@ -153,10 +153,10 @@ void VideoWriter::finish() {
         return;
     }
     s.finished = true;
-    check(avcodec_send_frame(s.encoder, nullptr), "the video encoder failed");
+    check(avcodec_send_frame(s.encoder, nullptr), "encoding");
     s.drain();
-    check(av_write_trailer(s.container), "the video could not be finished");
-    check(avio_closep(&s.container->pb), "the video could not be closed");
+    check(av_write_trailer(s.container), "finishing");
+    check(avio_closep(&s.container->pb), "closing");
 }
 
 }  // namespace bounce::record
