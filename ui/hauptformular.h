@@ -22,7 +22,7 @@ class FrameTimerDriver;
 class THauptformular : public QWidget, public OperatorControls {
     Q_OBJECT
 
-public:
+  public:
     THauptformular(const BuildProfile& profile, Forms& forms, const MillisecondClock& clock);
     ~THauptformular() override;
 
@@ -58,10 +58,12 @@ public:
     void setWechselButtonEnabled(bool enabled) override;
     void beep() override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
+    // A click that started or stopped a run: the projection window counts its timing.
+    void noteRunChange(bool wasRunning);
 
     const BuildProfile& profile_;
     Forms& forms_;

@@ -1,6 +1,5 @@
 // The projection window on a real X server: what its two drawing controls put on the screen,
 // pixel by pixel, and how the window behaves as a window.
-#include <QOpenGLContext>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,11 +9,11 @@
 #include "display/steady_clock.h"
 #include "display/window/projection_window.h"
 #include "engine/stimulus_engine.h"
+#include "moving_dots.h"
 #include "profiles/bounce3.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
 #include "support/error_boxes.h"
-#include "moving_dots.h"
 #include "support/root_image.h"
 #include "support/screen_check.h"
 #include "support/x_window.h"
@@ -133,6 +132,10 @@ class ProjectionWindowTest : public QObject {
     void uncoveredFieldShowsItsCurrentSurface() {
         TProjektionsfenster window(bounce9Profile);
         window.showMaximisedAndSetUp();
+        // Whatever the window manager still does to the new window is done before the check
+        // that a fill alone changes nothing.
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!screenDiffers(window, {}));
         fillAndPresent(window.DXDraw1(), kRawWhite);
         fillAndPresent(window.DXDraw2(), kRawWhite);
         const Surface white = window.DXDraw1().surface();
@@ -154,49 +157,53 @@ class ProjectionWindowTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!screenDiffers(window, bothFields(window)), kScreenTimeout);
     }
 
-    // A context that goes away is noticed at the next drawing call, made anew, and the field
+    // Resources the server no longer has (here the pixmap of DXDraw2, freed by another
+    // client) are noticed at the next present, made anew by the next IsDrawable, and the field
     // starts black, as after any loss; then it draws as before.
-    void lostContextIsRestored() {
+    void lostPixmapIsRestored() {
         TProjektionsfenster window(bounce9Profile);
         window.showMaximisedAndSetUp();
-        fillAndPresent(window.DXDraw2(), kRawWhite);
         fillAndPresent(window.DXDraw1(), kRawWhite);
-        const Surface white = window.DXDraw2().surface();
+        fillAndPresent(window.DXDraw2(), kRawWhite);
+        const Surface white = window.DXDraw1().surface();
+        const std::uint32_t lostPixmap = window.pixmapOf(window.DXDraw2());
 
-        delete QOpenGLContext::currentContext();
+        testing::freePixmap(lostPixmap);
+        PresentSurface(window.DXDraw2());
         QVERIFY(IsDrawable(window.DXDraw1()));
         QVERIFY(IsDrawable(window.DXDraw2()));
+        QVERIFY(window.pixmapOf(window.DXDraw2()) != lostPixmap);
         const Surface black(white.format(), white.width(), white.height());
-        QTRY_VERIFY_WITH_TIMEOUT(!screenDiffers(window, {{placeOf(window.DXDraw1()), &black},
-                                                         {placeOf(window.DXDraw2()), &white}}),
+        QTRY_VERIFY_WITH_TIMEOUT(!screenDiffers(window, {{placeOf(window.DXDraw1()), &white},
+                                                         {placeOf(window.DXDraw2()), &black}}),
                                  kScreenTimeout);
 
-        fillAndPresent(window.DXDraw1(), kRawWhite);
+        fillAndPresent(window.DXDraw2(), kRawWhite);
         const auto difference = screenDiffers(window, bothFields(window));
         QVERIFY2(!difference, difference.value_or("").c_str());
     }
 
-    // A control too large for the display's OpenGL can't be set up: the error box says why, the
+    // A control larger than an X window can be can't be set up: the error box says why, the
     // control stays not set up, and the other field works on.
     void failedSetUpIsReportedAndTheOtherFieldWorks() {
         BuildProfile oversized = bounce9Profile;
-        oversized.draw2.width = 17000;
+        oversized.draw2.width = 40000;
         TProjektionsfenster window(oversized);
 
         const QStringList boxes = errorBoxesDuring([&window] { window.showMaximisedAndSetUp(); });
 
         QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes[0].startsWith("Tarvo: A drawing surface of 17000 x 165 pixels"),
+        QVERIFY2(boxes[0].startsWith(QString::fromUtf8(
+                     "Tarvo: Der X-Server kann kein Bild von 40000 x 165 Pixeln")),
                  qPrintable(boxes[0]));
         QVERIFY(window.DXDraw1().isSetUp());
         QVERIFY(!window.DXDraw2().isSetUp());
         QVERIFY(window.isVisible());
         fillAndPresent(window.DXDraw1(), kRawWhite);
         fillAndPresent(window.DXDraw2(), kRawWhite);
-        settle();
-        const auto difference =
-            screenDiffers(window, {{placeOf(window.DXDraw1()), &window.DXDraw1().surface()}});
-        QVERIFY2(!difference, difference.value_or("").c_str());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !screenDiffers(window, {{placeOf(window.DXDraw1()), &window.DXDraw1().surface()}}),
+            kScreenTimeout);
     }
 
     void closingThroughTheFrameOnlyHides() {
@@ -247,4 +254,4 @@ class ProjectionWindowTest : public QObject {
 }  // namespace bounce
 
 QTEST_MAIN(bounce::ProjectionWindowTest)
-#include "gl_projection_window_test.moc"
+#include "window_projection_window_test.moc"
