@@ -48,12 +48,14 @@ void RealtimeRun::begin() {
         }
     }
     if (raised_ && kMayLockMemory) {
-        // Pages mapped later are locked too only where no limit could make their mapping
-        // fail; otherwise what is mapped now is enough.
+        // Locked as pages come in, not all at once: locking every page of every library the
+        // process maps would make it resident in whole, far beyond what a run touches. Pages
+        // mapped later are locked too only where no limit could make their mapping fail.
         rlimit limit{};
         const bool unlimited =
             getrlimit(RLIMIT_MEMLOCK, &limit) == 0 && limit.rlim_cur == RLIM_INFINITY;
-        locked_ = mlockall(unlimited ? MCL_CURRENT | MCL_FUTURE : MCL_CURRENT) == 0;
+        const int lockFuture = unlimited ? MCL_FUTURE : 0;
+        locked_ = mlockall(MCL_CURRENT | lockFuture | MCL_ONFAULT) == 0;
     }
 }
 

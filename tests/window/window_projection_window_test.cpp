@@ -1,5 +1,6 @@
 // The projection window on a real X server: what its two drawing controls put on the screen,
 // pixel by pixel, and how the window behaves as a window.
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,6 +20,7 @@
 #include "support/x_window.h"
 
 Q_DECLARE_METATYPE(const bounce::BuildProfile*)
+Q_DECLARE_METATYPE(bounce::PresentMethod)
 
 namespace bounce {
 namespace {
@@ -82,12 +84,24 @@ class ProjectionWindowTest : public QObject {
     }
 
     // Frames of a run with moving dots over the random field: everything the frame step drew
-    // into the surfaces is on the screen, every pixel at its place.
-    void framesOfARunReachTheScreenExactly_data() { profiles_data(); }
+    // into the surfaces is on the screen, every pixel at its place, on the server's blank
+    // clock and on the software clock that stands in where a server has none.
+    void framesOfARunReachTheScreenExactly_data() {
+        QTest::addColumn<const BuildProfile*>("profile");
+        QTest::addColumn<PresentMethod>("method");
+        for (const BuildProfile* profile : {&bounce9Profile, &bounce3Profile, &bouncewideProfile}) {
+            const QByteArray name(profile->name.data(),
+                                  static_cast<qsizetype>(profile->name.size()));
+            QTest::newRow(name) << profile << PresentMethod::Present;
+            QTest::newRow(name + "/fallback") << profile << PresentMethod::Fallback;
+        }
+    }
     void framesOfARunReachTheScreenExactly() {
         QFETCH(const BuildProfile*, profile);
-        TProjektionsfenster window(*profile);
+        QFETCH(PresentMethod, method);
+        TProjektionsfenster window(*profile, {.method = method});
         window.showMaximisedAndSetUp();
+        QCOMPARE(window.presentMethod(), method);
         testing::MovingDots controls(profile->directionSet);
         SteadyMillisecondClock clock;
         FrameTimer timer(clock, nullptr);
@@ -103,8 +117,44 @@ class ProjectionWindowTest : public QObject {
         }
 
         QVERIFY(engine.state().left.x != start.left.x || engine.state().left.y != start.left.y);
-        const auto difference = screenDiffers(window, bothFields(window));
+        auto difference = screenDiffers(window, bothFields(window));
         QVERIFY2(!difference, difference.value_or("").c_str());
+
+        // A stop fills both fields black and presents them.
+        engine.ToggleRun();
+        difference = screenDiffers(window, {});
+        QVERIFY2(!difference, difference.value_or("").c_str());
+    }
+
+    // A run counts its own presents, and its stop sums them up in one line: here five frame
+    // steps of two presents each, and the two presents of the stop.
+    void aRunSumsUpItsTimingInOneLine() {
+        TProjektionsfenster window(bounce9Profile);
+        window.showMaximisedAndSetUp();
+        testing::MovingDots controls(bounce9Profile.directionSet);
+        SteadyMillisecondClock clock;
+        FrameTimer timer(clock, nullptr);
+        StimulusEngine engine(
+            bounce9Profile,
+            {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()},
+            controls, timer);
+        PresentSurface(window.DXDraw1());
+
+        engine.ToggleRun();
+        window.startTimedRun();
+        for (int frame = 0; frame < 5; ++frame) {
+            engine.DXTimer1Timer(1);
+        }
+        engine.ToggleRun();
+        const QString line = QString::fromStdString(window.endTimedRun());
+
+        const QRegularExpression expected(
+            QStringLiteral("^run: 5 frame steps, 12 presents, [0-9]+ late, [0-9]+\\.[0-9]{2} Hz, "
+                           "present$"));
+        QVERIFY2(expected.match(line).hasMatch(), qPrintable(line));
+        const PresentRecord& last = window.presentLog().newest(0);
+        QCOMPARE(last.field, Field::Right);
+        QVERIFY(last.completedMsc >= last.targetMsc);
     }
 
     // In bouncewide the fields share the client column 512, where DXDraw2 lies above DXDraw1,
