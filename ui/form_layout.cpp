@@ -1,5 +1,7 @@
 #include "ui/form_layout.h"
 
+#include <QEvent>
+#include <QScreen>
 #include <algorithm>
 
 namespace bounce {
@@ -22,7 +24,39 @@ void appendTabStops(QWidget* control, std::vector<QWidget*>& stops) {
     }
 }
 
+// Keeps a window on its screen. The frame is known only once the window manager has framed
+// the window, so the place is checked again at every show, move and resize.
+class KeepOnScreen : public QObject {
+  public:
+    explicit KeepOnScreen(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
+            window_.isVisible() && window_.screen() != nullptr) {
+            const QRect frame = window_.frameGeometry();
+            const QPoint place = placeOnScreen(frame, window_.screen()->availableGeometry());
+            if (place != frame.topLeft()) {
+                window_.move(place);
+            }
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+};
+
 }  // namespace
+
+QPoint placeOnScreen(const QRect& frame, const QRect& area) {
+    const int left =
+        std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    return {left, top};
+}
 
 void placeControl(QWidget& control, const ControlLayout& layout) {
     control.setObjectName(
@@ -60,6 +94,7 @@ void bringToFront(QWidget& window) {
 void placeFixedWindow(QWidget& window, const FormLayout& layout) {
     window.setFixedSize(layout.clientWidth, layout.clientHeight);
     window.move(layout.left, layout.top);
+    new KeepOnScreen(window);
 }
 
 }  // namespace bounce

@@ -4,10 +4,11 @@
 #include <QCloseEvent>
 #include <vector>
 
+#include "display/window/form_font.h"
 #include "display/window/frame_timer_driver.h"
 #include "engine/stimulus_engine.h"
+#include "ui/button.h"
 #include "ui/captions.h"
-#include "display/window/form_font.h"
 #include "ui/form_layout.h"
 #include "ui/ok_bottom_dlg.h"
 #include "ui/qt_text.h"
@@ -33,11 +34,12 @@ constexpr Qt::WindowFlags kFixedFrame = Qt::Window | Qt::CustomizeWindowHint |
 }  // namespace
 
 THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
-                               const MillisecondClock& clock)
+                               const MillisecondClock& clock, AlertSound& alertSound)
     : QWidget(nullptr, kFixedFrame),
       DXTimer1(clock, [this](int lagCount) { DXTimer1Timer(lagCount); }),
       profile_(profile),
-      forms_(forms) {
+      forms_(forms),
+      alertSound_(alertSound) {
     setObjectName(QStringLiteral("Hauptformular"));
     setWindowTitle(qtText(captions::kPanel));
     setFont(formFont());
@@ -51,8 +53,7 @@ THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
     };
     const auto makeButton = [&](std::string_view name, std::string_view caption,
                                 void (THauptformular::*handler)()) {
-        auto* button = new QPushButton(qtText(caption), this);
-        button->setAutoDefault(false);
+        auto* button = new TButton(qtText(caption), this);
         place(button, name);
         connect(button, &QPushButton::clicked, this, handler);
         return button;
@@ -171,7 +172,9 @@ void THauptformular::setStartButtonCaption(std::string_view caption) {
 
 void THauptformular::setWechselButtonEnabled(bool enabled) { WechselButton->setEnabled(enabled); }
 
-void THauptformular::beep() { QApplication::beep(); }
+void THauptformular::beep() {
+    alertSound_.play();
+}
 
 void THauptformular::closeEvent(QCloseEvent* event) {
     // The main form: closing it by any route ends the program at once. exit(), not quit():

@@ -144,13 +144,17 @@ private slots:
         QVERIFY(rig.panel.isVisible());
     }
 
-    void theCloseBoxOnlyHidesAndLeavesThePanelHidden() {
+    // Closing through the frame leaves as "Abbrechen" does: a panel left hidden could not be
+    // reached again, and the program not ended.
+    void theCloseBoxLeavesAsAbbrechenAndShowsThePanel() {
         PanelRig rig(bounce9Profile);
         rig.panel.show();
         QTest::mouseClick(rig.panel.Button4, Qt::LeftButton);
-        QVERIFY(rig.dialog.close() == false || !rig.dialog.isVisible());
+        rig.dialog.RadioGroup4->setItemIndex(7);
+        rig.dialog.close();
         QVERIFY(!rig.dialog.isVisible());
-        QVERIFY(!rig.panel.isVisible());
+        QVERIFY(rig.panel.isVisible());
+        QCOMPARE(rig.dialog.RadioGroup4->itemIndex(), 7);
     }
 
     void tabReachesTheUnseenSecondColumn_data() { addProfiles(); }
