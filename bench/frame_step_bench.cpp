@@ -1,62 +1,33 @@
-// One whole frame step of each deliverable, on real surfaces and picture lists, presenting
-// to a screen that does nothing. Also counts the heap allocations made per frame step.
+// One whole frame step (the frame timer's handler) of each deliverable, on 32- and 16-bit
+// surfaces with the deliverable's real picture lists, presenting to a screen that does
+// nothing: two drawability checks, four draws and two presents per step. Both sides move a dot
+// over the random field, the choices that draw the most. Processor time is that of the whole
+// process. That a step allocates nothing is held by
+// tests/unit/engine_frame_step_allocation_test.cpp.
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "display/drawing_control.h"
 #include "display/frame_timer.h"
 #include "engine/stimulus_engine.h"
+#include "moving_dots.h"
+#include "null_screen.h"
 #include "profiles/bounce15.h"
 #include "profiles/bounce3.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
-#include "moving_dots.h"
 #include "profiles/picture_lists.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Not inlined, so that the compiler pairs every delete below with this new and not with malloc.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace bounce {
 namespace {
 
-class NullScreen : public Screen {
-public:
-    void connect(int, int) override {}
-    PixelFormat pixelFormat() const override { return PixelFormat::Xrgb8888; }
-    bool isLost() const override { return false; }
-    bool restore() override { return true; }
-    void present(const Surface& surface, PresentTiming) override {
-        benchmark::DoNotOptimize(surface.scanline(0));
-    }
-    void moveTo(int, int) override {}
-};
-
 class StillClock : public MillisecondClock {
-public:
+  public:
     std::uint32_t now() const override { return 0; }
 };
 
-void frameStep(benchmark::State& state, const BuildProfile* profile) {
-    NullScreen screen1;
-    NullScreen screen2;
+void frameStep(benchmark::State& state, const BuildProfile* profile, PixelFormat format) {
+    testing::NullScreen screen1(format);
+    testing::NullScreen screen2(format);
     PictureList list1 = makePictureList(*profile);
     PictureList list2 = makePictureList(*profile);
     DrawingControl draw1(screen1, list1, profile->draw1);
@@ -68,19 +39,33 @@ void frameStep(benchmark::State& state, const BuildProfile* profile) {
     testing::MovingDots controls(profile->directionSet);
     StimulusEngine engine(*profile, {draw1, draw2, list1, list2}, controls, timer);
     engine.ToggleRun();
+    const StimulusState start = engine.state();
 
-    const long before = allocations.load();
     for (auto _ : state) {
         engine.DXTimer1Timer(1);
     }
-    state.counters["allocations_per_step"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    // A step that found a field not drawable would return at once and time nothing.
+    if (engine.state() == start) {
+        state.SkipWithError("the dots did not move: no frame step was drawn");
+    }
 }
 
-BENCHMARK_CAPTURE(frameStep, bounce9, &bounce9Profile);
-BENCHMARK_CAPTURE(frameStep, bounce15, &bounce15Profile);
-BENCHMARK_CAPTURE(frameStep, bounce3, &bounce3Profile);
-BENCHMARK_CAPTURE(frameStep, bouncewide, &bouncewideProfile);
+BENCHMARK_CAPTURE(frameStep, bounce9_32bit, &bounce9Profile, PixelFormat::Xrgb8888)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(frameStep, bounce15_32bit, &bounce15Profile, PixelFormat::Xrgb8888)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(frameStep, bounce3_32bit, &bounce3Profile, PixelFormat::Xrgb8888)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(frameStep, bouncewide_32bit, &bouncewideProfile, PixelFormat::Xrgb8888)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(frameStep, bounce9_16bit, &bounce9Profile, PixelFormat::Rgb565)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(frameStep, bounce15_16bit, &bounce15Profile, PixelFormat::Rgb565)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(frameStep, bounce3_16bit, &bounce3Profile, PixelFormat::Rgb565)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(frameStep, bouncewide_16bit, &bouncewideProfile, PixelFormat::Rgb565)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace bounce

@@ -16,9 +16,13 @@ void fillAndPresent(CalibrationFields fields, DeviceColour value) {
 
 }  // namespace
 
-void lightFields(CalibrationFields fields) { fillAndPresent(fields, kRawWhite); }
+void lightFields(CalibrationFields fields) {
+    fillAndPresent(fields, kRawWhite);
+}
 
-void blankFields(CalibrationFields fields) { fillAndPresent(fields, kRawBlack); }
+void blankFields(CalibrationFields fields) {
+    fillAndPresent(fields, kRawBlack);
+}
 
 void moveFields(CalibrationFields fields, CalibrationStep step) {
     switch (step) {

@@ -48,8 +48,8 @@ Rgb resolveColour(Colour colour) {
     std::uint32_t value = static_cast<std::uint32_t>(colour);
     if (colour < 0) {
         const std::uint32_t index = value & 0xFFu;
-        value = index < kSystemColours.size() ? static_cast<std::uint32_t>(kSystemColours[index])
-                                              : 0u;
+        value =
+            index < kSystemColours.size() ? static_cast<std::uint32_t>(kSystemColours[index]) : 0u;
     }
     return Rgb{static_cast<std::uint8_t>(value & 0xFFu),
                static_cast<std::uint8_t>((value >> 8) & 0xFFu),

@@ -9,7 +9,9 @@ namespace bounce {
 DrawingControl::DrawingControl(Screen& screen, PictureList& pictures, ControlGeometry geometry)
     : screen_(screen), pictures_(pictures), geometry_(geometry) {}
 
-DrawingControl::~DrawingControl() { pictures_.releaseSurfaces(); }
+DrawingControl::~DrawingControl() {
+    pictures_.releaseSurfaces();
+}
 
 void DrawingControl::setUp() {
     if (setUpAttempted_) {
@@ -18,7 +20,7 @@ void DrawingControl::setUp() {
     setUpAttempted_ = true;
     screen_.connect(geometry_.width, geometry_.height);
     screen_.moveTo(geometry_.left, geometry_.top);
-    surface_ = Surface(screen_.pixelFormat(), geometry_.width, geometry_.height);
+    surface_ = screen_.makeSurface(geometry_.width, geometry_.height);
     pictures_.makeSurfaces(screen_.pixelFormat());
     setUp_ = true;
 }
@@ -48,7 +50,7 @@ bool DrawingControl::restoreIfLost() {
     }
     // What was drawn before the loss is gone: the surface starts black again, in whatever
     // format the display has now, and the pictures are converted anew for it.
-    surface_ = Surface(screen_.pixelFormat(), geometry_.width, geometry_.height);
+    surface_ = screen_.makeSurface(geometry_.width, geometry_.height);
     pictures_.makeSurfaces(screen_.pixelFormat());
     return true;
 }

@@ -13,7 +13,7 @@ namespace bounce {
 // window is first shown; set-up is attempted once, and a control whose set-up failed stays
 // not set up, so that every operation on it is harmless.
 class DrawingControl {
-public:
+  public:
     DrawingControl(Screen& screen, PictureList& pictures, ControlGeometry geometry);
     ~DrawingControl();
     DrawingControl(const DrawingControl&) = delete;
@@ -42,7 +42,7 @@ public:
     // shown without waiting for the vertical blank.
     void repaint();
 
-private:
+  private:
     friend bool IsDrawable(DrawingControl& control);
     friend void PresentSurface(DrawingControl& control);
 

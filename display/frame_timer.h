@@ -7,7 +7,7 @@ namespace bounce {
 
 // The system's millisecond clock; it wraps around after 2^32 ms like the one it stands for.
 class MillisecondClock {
-public:
+  public:
     virtual ~MillisecondClock() = default;
     virtual std::uint32_t now() const = 0;
 };
@@ -16,7 +16,7 @@ public:
 // milliseconds have passed since the previous tick. With `activeOnly` it stays silent while
 // no window of the program is active and counts from the moment the program is active again.
 class FrameTimer {
-public:
+  public:
     using Handler = std::function<void(int lagCount)>;
 
     FrameTimer(const MillisecondClock& clock, Handler onTimer);
@@ -42,7 +42,7 @@ public:
     // Returns whether it ticked.
     bool poll();
 
-private:
+  private:
     const MillisecondClock& clock_;
     Handler onTimer_;
     bool enabled_ = false;

@@ -32,7 +32,9 @@ void PictureList::makeSurfaces(PixelFormat format) {
     }
 }
 
-void PictureList::releaseSurfaces() { surfaces_.clear(); }
+void PictureList::releaseSurfaces() {
+    surfaces_.clear();
+}
 
 const PictureSurface& PictureList::surface(int index) const {
     // Callers pass only indices that the option tables produce; a wrong one is a table bug.

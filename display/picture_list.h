@@ -26,7 +26,7 @@ struct PictureSurface {
 // The pictures of one drawing control. Items never change; their surfaces are made when the
 // bound control is set up and again after every restore, never while frames are drawn.
 class PictureList {
-public:
+  public:
     explicit PictureList(std::vector<PictureListItem> items);
 
     int count() const { return static_cast<int>(items_.size()); }
@@ -37,7 +37,7 @@ public:
     bool hasSurfaces() const { return !surfaces_.empty(); }
     const PictureSurface& surface(int index) const;
 
-private:
+  private:
     std::vector<PictureListItem> items_;
     std::vector<PictureSurface> surfaces_;
 };

@@ -17,14 +17,14 @@ enum class PresentTiming {
 
 // Why a drawing control could not be set up, in words for the operator.
 class SetUpError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Where one drawing control's surface reaches the display: its own area of the screen.
-// The projection window implements it with OpenGL; tests record what reaches it.
+// The projection window implements it on the X server; tests record what reaches it.
 class Screen {
-public:
+  public:
     virtual ~Screen() = default;
 
     // Connects to the display for a surface of the given size and clears the control's
@@ -33,6 +33,13 @@ public:
 
     // The desktop's pixel format, which the control's surfaces take. Valid once connected.
     virtual PixelFormat pixelFormat() const = 0;
+
+    // A surface of the connected size in that format, cleared to black. Where the screen has
+    // memory that the display reads directly, the surface draws into it, so that a present
+    // copies nothing; such a surface is valid until the next restore.
+    virtual Surface makeSurface(int width, int height) {
+        return Surface(pixelFormat(), width, height);
+    }
 
     // Whether the connection was lost (a reset or lost context) since it was made.
     virtual bool isLost() const = 0;

@@ -7,13 +7,14 @@ namespace bounce {
 class StimulusEngine;
 class THauptformular;
 class TOKBottomDlg;
+class TProjektionsfenster;
 
 // The program's forms, each created once at start-up in this order and alive until the
 // program ends. Handlers reach the other forms only through here, at the time they run, so
 // that a form may refer to one created after it.
 struct Forms {
     THauptformular* Hauptformular = nullptr;
-    QWidget* Projektionsfenster = nullptr;
+    TProjektionsfenster* Projektionsfenster = nullptr;
     TOKBottomDlg* OKBottomDlg = nullptr;
     QWidget* Monitoreichen = nullptr;
     QWidget* Form5 = nullptr;

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <cstdio>
 #include <vector>
 
 #include "display/window/form_font.h"
 #include "display/window/frame_timer_driver.h"
+#include "display/window/projection_window.h"
 #include "engine/stimulus_engine.h"
 #include "ui/button.h"
 #include "ui/captions.h"
@@ -28,8 +30,8 @@ constexpr int kDialogWidthUnchecked = 260;
 constexpr int kHaltWidthChecked = 500;
 constexpr int kHaltWidthUnchecked = 264;
 
-constexpr Qt::WindowFlags kFixedFrame = Qt::Window | Qt::CustomizeWindowHint |
-                                        Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kFixedFrame =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 }  // namespace
 
@@ -75,8 +77,8 @@ THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
     DXTimer1.setActiveOnly(true);
     timerDriver_ = std::make_unique<FrameTimerDriver>(DXTimer1, this);
 
-    WechselButton = makeButton("WechselButton", captions::kWechseln,
-                               &THauptformular::WechselButtonClick);
+    WechselButton =
+        makeButton("WechselButton", captions::kWechseln, &THauptformular::WechselButtonClick);
     if (profile.hasTransferTest) {
         CheckBox1 = new QCheckBox(qtText(captions::kTransferTest), this);
         place(CheckBox1, "CheckBox1");
@@ -91,21 +93,48 @@ THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
 
 THauptformular::~THauptformular() = default;
 
-void THauptformular::Button8Click() { close(); }
-
-void THauptformular::Button2Click() { ColorDialogObjekt->Execute(this); }
-
-void THauptformular::Button3Click() { ColorDialogHintergrund->Execute(this); }
-
-void THauptformular::StartButtonClick() {
-    forms_.engine->ToggleRun();
+void THauptformular::Button8Click() {
+    close();
 }
 
-void THauptformular::DXTimer1Timer(int lagCount) { forms_.engine->DXTimer1Timer(lagCount); }
+void THauptformular::Button2Click() {
+    ColorDialogObjekt->Execute(this);
+}
+
+void THauptformular::Button3Click() {
+    ColorDialogHintergrund->Execute(this);
+}
+
+void THauptformular::StartButtonClick() {
+    const bool wasRunning = DXTimer1.enabled();
+    forms_.engine->ToggleRun();
+    noteRunChange(wasRunning);
+}
+
+void THauptformular::noteRunChange(bool wasRunning) {
+    TProjektionsfenster* projection = forms_.Projektionsfenster;
+    if (projection == nullptr || wasRunning == DXTimer1.enabled()) {
+        return;
+    }
+    if (!wasRunning) {
+        projection->startTimedRun();
+        return;
+    }
+    // The operator's forms stay as they are; whoever started the program, a lab's script
+    // say, reads whether the run kept its timing.
+    std::fprintf(stderr, "%s\n", projection->endTimedRun().c_str());
+    std::fflush(stderr);
+}
+
+void THauptformular::DXTimer1Timer(int lagCount) {
+    forms_.engine->DXTimer1Timer(lagCount);
+}
 
 void THauptformular::Button4Click() {
     if (StartButton->text() == qtText(kStopCaption)) {
+        const bool wasRunning = DXTimer1.enabled();
         forms_.engine->HaltRun();
+        noteRunChange(wasRunning);
         hide();
         if (CheckBox1 != nullptr) {
             forms_.OKBottomDlg->setOuterWidth(CheckBox1->isChecked() ? kHaltWidthChecked
@@ -152,7 +181,9 @@ int THauptformular::itemIndex(RadioGroup group) const {
     return forms_.OKBottomDlg->itemIndex(group);
 }
 
-int THauptformular::trackBarPosition() const { return forms_.OKBottomDlg->TrackBar1->value(); }
+int THauptformular::trackBarPosition() const {
+    return forms_.OKBottomDlg->TrackBar1->value();
+}
 
 bool THauptformular::transferTestChecked() const {
     return CheckBox1 != nullptr && CheckBox1->isChecked();
@@ -170,7 +201,9 @@ void THauptformular::setStartButtonCaption(std::string_view caption) {
     StartButton->setText(qtText(caption));
 }
 
-void THauptformular::setWechselButtonEnabled(bool enabled) { WechselButton->setEnabled(enabled); }
+void THauptformular::setWechselButtonEnabled(bool enabled) {
+    WechselButton->setEnabled(enabled);
+}
 
 void THauptformular::beep() {
     alertSound_.play();

@@ -24,7 +24,7 @@ class FrameTimerDriver;
 class THauptformular : public QWidget, public OperatorControls {
     Q_OBJECT
 
-public:
+  public:
     THauptformular(const BuildProfile& profile, Forms& forms, const MillisecondClock& clock,
                    AlertSound& alertSound);
     ~THauptformular() override;
@@ -61,10 +61,13 @@ public:
     void setWechselButtonEnabled(bool enabled) override;
     void beep() override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
+    // A click that started or stopped a run: the projection window counts its timing.
+    void noteRunChange(bool wasRunning);
+
     const BuildProfile& profile_;
     Forms& forms_;
     AlertSound& alertSound_;

@@ -2,30 +2,33 @@
 // nothing: 100,000 frame steps driven by the event loop as in the program, with the resident
 // memory after a warm-up of 1,000 steps and after the last step.
 //
-//   scripts/with-x-server -- soak_bench
+// At the display's refresh rate such a run would take almost an hour, so presents are shown
+// as soon as the server gets them; what a frame step allocates does not depend on how long
+// its presents wait. Each deliverable's soak runs in a process of its own, so that one does not
+// find the other's memory:
 //
-// At the display's refresh rate such a run would take almost an hour, so the software
-// vertical blank is switched off for the whole process; what a frame step allocates does not
-// depend on how long its presents wait.
+//   scripts/with-x-server -- soak_bench bounce9
+//   scripts/with-x-server -- soak_bench bouncewide
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <chrono>
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
-#include <unistd.h>
+#include <string>
+#include <string_view>
 
 #include "display/window/frame_timer_driver.h"
-#include "window_rig.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
+#include "window_rig.h"
 
 namespace bounce {
 namespace {
 
 constexpr long kWarmUpSteps = 1000;
 constexpr long kSoakSteps = 100000;
-
 
 // The resident set of this process in MiB, as the kernel counts it right now.
 double residentMiB() {
@@ -45,13 +48,13 @@ void runSteps(WindowRig& rig, long steps) {
             QApplication::exit();
         }
     };
-    rig.engine.ToggleRun();
+    rig.start();
     QApplication::exec();
-    rig.engine.ToggleRun();
+    rig.stop();
 }
 
 void soak(benchmark::State& state, const BuildProfile* profile) {
-    WindowRig rig(*profile);
+    WindowRig rig(*profile, {.waitForBlank = false});
     if (!rig.isSetUp()) {
         state.SkipWithError("the drawing controls could not be set up");
         return;
@@ -81,17 +84,22 @@ void soak(benchmark::State& state, const BuildProfile* profile) {
 }  // namespace bounce
 
 int main(int argc, char** argv) {
-    // Read once, by the first drawing control made; so it must be set before any is.
-    setenv("BOUNCE_VBLANK", "off", 1);
+    const std::string_view name = argc > 1 ? argv[1] : "";
+    const bounce::BuildProfile* profile = name == "bounce9"      ? &bounce::bounce9Profile
+                                          : name == "bouncewide" ? &bounce::bouncewideProfile
+                                                                 : nullptr;
+    if (profile == nullptr) {
+        std::fprintf(stderr, "usage: soak_bench bounce9|bouncewide [benchmark options]\n");
+        return 2;
+    }
     QApplication application(argc, argv);
-    benchmark::RegisterBenchmark("soak/bounce9", bounce::soak, &bounce::bounce9Profile)
+    benchmark::RegisterBenchmark(("soak/" + std::string(name)).c_str(), bounce::soak, profile)
         ->Iterations(1)
         ->UseRealTime()
         ->Unit(benchmark::kSecond);
-    benchmark::RegisterBenchmark("soak/bouncewide", bounce::soak, &bounce::bouncewideProfile)
-        ->Iterations(1)
-        ->UseRealTime()
-        ->Unit(benchmark::kSecond);
+    argv[1] = argv[0];
+    --argc;
+    ++argv;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

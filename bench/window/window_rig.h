@@ -16,8 +16,8 @@
 namespace bounce {
 
 struct WindowRig {
-    explicit WindowRig(const BuildProfile& profile)
-        : window(profile),
+    explicit WindowRig(const BuildProfile& profile, const PresentOptions& options = {})
+        : window(profile, options),
           controls(profile.directionSet),
           timer(clock,
                 [this](int lagCount) {
@@ -34,6 +34,16 @@ struct WindowRig {
     }
 
     bool isSetUp() { return window.DXDraw1().isSetUp() && window.DXDraw2().isSetUp(); }
+
+    // The clicks of Start and Stopp as the panel makes them, with the run's timing counted.
+    void start() {
+        engine.ToggleRun();
+        window.startTimedRun();
+    }
+    void stop() {
+        engine.ToggleRun();
+        window.endTimedRun();
+    }
 
     TProjektionsfenster window;
     testing::MovingDots controls;

@@ -33,7 +33,9 @@ constexpr int kSearchDepth = 3;
 
 // Windows can vanish between the event that named them and the request about them, as the
 // program and the window manager go on working; such errors only mean "not this one".
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 std::string windowTitle(Display* display, Window window) {
     const Atom names[] = {XInternAtom(display, "_NET_WM_NAME", False), XA_WM_NAME};
@@ -111,8 +113,8 @@ pid_t start(char** command) {
 // mapped in: the root for windows and frames at the top, the frame for a window the window
 // manager moved into one. So the search runs after each map the root or a frame reports,
 // and right after a frame starts reporting, in case it mapped the window just before.
-std::optional<Clock::time_point> waitUntilShown(Display* display, std::string_view title,
-                                                pid_t pid, Clock::time_point started) {
+std::optional<Clock::time_point> waitUntilShown(Display* display, std::string_view title, pid_t pid,
+                                                Clock::time_point started) {
     const Window root = DefaultRootWindow(display);
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
     while (Clock::now() - started < kGiveUpAfter) {
@@ -136,8 +138,7 @@ std::optional<Clock::time_point> waitUntilShown(Display* display, std::string_vi
         poll(&connection, 1, kPollMilliseconds);
     }
     std::fprintf(stderr, "window_shown_probe: no window \"%s\" within %lld s\n",
-                 std::string(title).c_str(),
-                 static_cast<long long>(kGiveUpAfter.count()));
+                 std::string(title).c_str(), static_cast<long long>(kGiveUpAfter.count()));
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     return std::nullopt;

@@ -4,9 +4,9 @@
 
 namespace bounce {
 
-ControlWindow::ControlWindow(const QSurfaceFormat& format) {
-    setSurfaceType(QSurface::OpenGLSurface);
-    setFormat(format);
+ControlWindow::ControlWindow() {
+    // Raster, with no backing store of Qt's: nothing of Qt ever draws into the window.
+    setSurfaceType(QSurface::RasterSurface);
 }
 
 void ControlWindow::setExposeHandler(std::function<void()> handler) {

@@ -5,14 +5,14 @@
 
 namespace bounce {
 
-// The native window of one drawing control, drawn into with OpenGL. It does not draw by
-// itself: when the window system uncovers it, it hands the request on, so that the control
-// shows its current surface at once.
+// The native window of one drawing control. It paints nothing itself: the X server copies the
+// control's pixels into it, and when the window system uncovers it, it hands the request on,
+// so that the control shows its current surface at once.
 class ControlWindow : public QWindow {
     Q_OBJECT
 
   public:
-    explicit ControlWindow(const QSurfaceFormat& format);
+    ControlWindow();
 
     void setExposeHandler(std::function<void()> handler);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "display/timing_report.h"
 #include "display/window/error_box.h"
 #include "display/window/form_font.h"
 #include "profiles/picture_lists.h"
@@ -36,17 +37,24 @@ QPalette blackPalette(QPalette palette) {
     return palette;
 }
 
+PresentOptions withScreenRate(PresentOptions options, const QScreen* screen) {
+    options.softwarePeriod = refreshPeriod(screen != nullptr ? screen->refreshRate() : 0.0);
+    return options;
+}
+
 }  // namespace
 
-TProjektionsfenster::TProjektionsfenster(const BuildProfile& profile, QWidget* parent)
+TProjektionsfenster::TProjektionsfenster(const BuildProfile& profile, const PresentOptions& options,
+                                         QWidget* parent)
     : QWidget(parent),
       DXImageList1_(makePictureList(profile)),
       DXImageList2_(makePictureList(profile)),
-      blank_(refreshPeriod(screen()->refreshRate())),
+      realtimeRuns_(options.realtimeRuns),
+      connection_(withScreenRate(options, screen())),
       scrollArea_(new QScrollArea(this)),
       documentArea_(new QWidget),
-      screen1_(*documentArea_, QStringLiteral("DXDraw1"), blank_),
-      screen2_(*documentArea_, QStringLiteral("DXDraw2"), blank_),
+      screen1_(*documentArea_, QStringLiteral("DXDraw1"), connection_, Field::Left),
+      screen2_(*documentArea_, QStringLiteral("DXDraw2"), connection_, Field::Right),
       DXDraw1_(screen1_, DXImageList1_, profile.draw1),
       DXDraw2_(screen2_, DXImageList2_, profile.draw2) {
     setObjectName(QStringLiteral("Projektionsfenster"));
@@ -76,6 +84,22 @@ TProjektionsfenster::TProjektionsfenster(const BuildProfile& profile, QWidget* p
 }
 
 TProjektionsfenster::~TProjektionsfenster() = default;
+
+std::uint32_t TProjektionsfenster::pixmapOf(const DrawingControl& control) const {
+    return &control == &DXDraw1_ ? screen1_.pixmapId() : screen2_.pixmapId();
+}
+
+void TProjektionsfenster::startTimedRun() {
+    connection_.log().startRun();
+    if (realtimeRuns_) {
+        realtime_.begin();
+    }
+}
+
+std::string TProjektionsfenster::endTimedRun() {
+    realtime_.end();
+    return runLine(connection_.log().run(), connection_.method());
+}
 
 void TProjektionsfenster::showMaximisedAndSetUp() {
     // Where no window manager maximises it, the window still fills the screen.

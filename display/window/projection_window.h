@@ -2,10 +2,14 @@
 
 #include <QWidget>
 
+#include <string>
+
 #include "display/drawing_control.h"
 #include "display/picture_list.h"
-#include "display/window/gl_screen.h"
-#include "display/window/vertical_blank.h"
+#include "display/present_log.h"
+#include "display/window/realtime.h"
+#include "display/window/x_present.h"
+#include "display/window/x_screen.h"
 #include "profiles/build_profile.h"
 
 class QScrollArea;
@@ -19,7 +23,8 @@ class TProjektionsfenster : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TProjektionsfenster(const BuildProfile& profile, QWidget* parent = nullptr);
+    explicit TProjektionsfenster(const BuildProfile& profile, const PresentOptions& options = {},
+                                 QWidget* parent = nullptr);
     ~TProjektionsfenster() override;
 
     DrawingControl& DXDraw1() { return DXDraw1_; }
@@ -29,6 +34,20 @@ class TProjektionsfenster : public QWidget {
 
     // The area in which the controls' places count, (0, 0) being its top-left corner.
     QWidget& clientArea() const { return *documentArea_; }
+
+    // Every present of both fields, and how they reach the screen.
+    const PresentLog& presentLog() const { return connection_.log(); }
+    PresentMethod presentMethod() const { return connection_.method(); }
+    // Whether the server reads both fields from shared memory.
+    bool sharedMemory() const { return screen1_.sharedMemory() && screen2_.sharedMemory(); }
+    // The server's names of the pixmaps holding the fields, for tests that take them away.
+    std::uint32_t pixmapOf(const DrawingControl& control) const;
+
+    // A run starts: its timing is counted afresh, and the presenting thread runs at real-time
+    // priority where allowed.
+    void startTimedRun();
+    // The run has stopped: ordinary priority again, and one line on how it kept its timing.
+    std::string endTimedRun();
 
     // Shows the window maximised and sets up both drawing controls, as the window does when
     // it first comes on the screen at start-up. A control whose set-up fails is reported in
@@ -45,11 +64,13 @@ class TProjektionsfenster : public QWidget {
 
     PictureList DXImageList1_;
     PictureList DXImageList2_;
-    SoftwareVerticalBlank blank_;
+    const bool realtimeRuns_;
+    XPresentConnection connection_;
+    RealtimeRun realtime_;
     QScrollArea* scrollArea_;
     QWidget* documentArea_;
-    GlScreen screen1_;
-    GlScreen screen2_;
+    XScreen screen1_;
+    XScreen screen2_;
     DrawingControl DXDraw1_;
     DrawingControl DXDraw2_;
 };

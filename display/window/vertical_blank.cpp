@@ -1,10 +1,6 @@
 #include "display/window/vertical_blank.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <string_view>
 #include <thread>
-#include <vector>
 
 namespace bounce {
 
@@ -19,29 +15,10 @@ constexpr double kDefaultRefreshRate = 60.0;
 
 }  // namespace
 
-Pacing pacingFromEnvironment() {
-    static const Pacing pacing = [] {
-        const char* value = std::getenv("BOUNCE_VBLANK");
-        return value != nullptr && std::string_view(value) == "off" ? Pacing::Off : Pacing::On;
-    }();
-    return pacing;
-}
-
 BlankClock::time_point nextBlank(BlankClock::time_point origin, BlankClock::duration period,
                                  BlankClock::time_point now) {
     const auto passed = (now - origin) / period;
     return origin + (passed + 1) * period;
-}
-
-bool swapsWaitForBlank(std::span<const BlankClock::duration> swapTimes,
-                       BlankClock::duration period) {
-    if (swapTimes.empty()) {
-        return false;
-    }
-    std::vector<BlankClock::duration> sorted(swapTimes.begin(), swapTimes.end());
-    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
-    std::nth_element(sorted.begin(), middle, sorted.end());
-    return *middle * 2 >= period;
 }
 
 BlankClock::duration refreshPeriod(double refreshRateHz) {
@@ -53,13 +30,22 @@ BlankClock::duration refreshPeriod(double refreshRateHz) {
 SoftwareVerticalBlank::SoftwareVerticalBlank(BlankClock::duration period)
     : origin_(BlankClock::now()), period_(period) {}
 
-void SoftwareVerticalBlank::wait() const {
+std::uint64_t SoftwareVerticalBlank::blankAt(BlankClock::time_point time) const {
+    return time <= origin_ ? 0 : static_cast<std::uint64_t>((time - origin_) / period_);
+}
+
+BlankClock::time_point SoftwareVerticalBlank::startOf(std::uint64_t blank) const {
+    return origin_ + static_cast<BlankClock::rep>(blank) * period_;
+}
+
+std::uint64_t SoftwareVerticalBlank::wait() const {
     const auto blank = nextBlank(origin_, period_, BlankClock::now());
     std::this_thread::sleep_until(blank - kSpinMargin);
     // A plain spin over the last stretch: yielding in it was measured to hand the processor
     // away for whole time slices on a busy machine, overrunning the blank more often.
     while (BlankClock::now() < blank) {
     }
+    return blankAt(blank);
 }
 
 }  // namespace bounce

@@ -1,18 +1,11 @@
 #pragma once
 
 #include <chrono>
-#include <span>
+#include <cstdint>
 
 namespace bounce {
 
 using BlankClock = std::chrono::steady_clock;
-
-// Whether presents wait for the vertical blank. Always on in the program; benchmarks that
-// measure the drawing itself turn it off with BOUNCE_VBLANK=off.
-enum class Pacing { On, Off };
-
-// The pacing the environment asks for, read once for the whole process.
-Pacing pacingFromEnvironment();
 
 // The start of the first blank strictly after `now` on the grid origin + k * period. Since
 // it is strictly after, a wait that starts right at a blank goes on to the following one, so
@@ -20,27 +13,26 @@ Pacing pacingFromEnvironment();
 BlankClock::time_point nextBlank(BlankClock::time_point origin, BlankClock::duration period,
                                  BlankClock::time_point now);
 
-// Whether a series of timed swap-buffer calls shows that the swap itself waits for the
-// vertical blank: their median takes at least half a refresh period. A driver that ignores
-// the swap interval, or a virtual display with no vertical blank at all, returns at once.
-bool swapsWaitForBlank(std::span<const BlankClock::duration> swapTimes,
-                       BlankClock::duration period);
-
 // The refresh period of a display whose rate in Hz the window system reports; 60 Hz where
 // the rate is unknown (reported as 0 or less).
 BlankClock::duration refreshPeriod(double refreshRateHz);
 
-// A vertical blank in software, for displays whose swaps do not wait: a grid of blanks at
-// the display's refresh rate. Both drawing controls share one, so that they take turns on
-// the same grid as they would on the hardware's.
+// A vertical blank in software, for display servers that offer no blank clock: a grid of
+// blanks at the display's refresh rate. Both drawing controls share one, so that they take
+// turns on the same grid as they would on the server's.
 class SoftwareVerticalBlank {
   public:
     explicit SoftwareVerticalBlank(BlankClock::duration period);
 
     BlankClock::duration period() const { return period_; }
 
-    // Blocks until the next blank begins.
-    void wait() const;
+    // The number of the blank that began last at `time`, counted from the clock's start.
+    std::uint64_t blankAt(BlankClock::time_point time) const;
+    // When blank number `blank` begins.
+    BlankClock::time_point startOf(std::uint64_t blank) const;
+
+    // Blocks until the next blank begins and returns its number.
+    std::uint64_t wait() const;
 
   private:
     BlankClock::time_point origin_;

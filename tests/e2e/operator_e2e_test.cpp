@@ -18,12 +18,10 @@
 
 #include "display/drawing_control.h"
 #include "engine/stimulus_engine.h"
+#include "expected_deliverables.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
-#include "profiles/bounce15.h"
-#include "profiles/bounce3.h"
-#include "profiles/bounce9.h"
-#include "profiles/bouncewide.h"
+#include "null_screen.h"
 #include "profiles/picture_lists.h"
 #include "x_session.h"
 
@@ -33,24 +31,36 @@ namespace {
 std::string deliverableName;
 std::string programPath;
 
-const BuildProfile& profile() {
-    static const std::map<std::string, const BuildProfile*> profiles{
-        {"bounce9", &bounce9Profile},
-        {"bounce15", &bounce15Profile},
-        {"bounce3", &bounce3Profile},
-        {"bouncewide", &bouncewideProfile}};
-    return *profiles.at(deliverableName);
+// The deliverable under test, with the values it must show written out in the tests.
+const testing::ExpectedDeliverable& expected() {
+    return testing::expectedDeliverable(deliverableName);
 }
 
-bool fullBuild() { return profile().directionSet == DirectionSet::Full; }
+const BuildProfile& profile() {
+    return *expected().profile;
+}
 
 void pause(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+// Asks until the answer is yes or `seconds` have passed, so that a slow machine makes a test
+// slower, never wrong. Answers whether it became yes.
+template <typename Condition>
+bool eventually(Condition condition, double seconds = 10) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= until) {
+            return false;
+        }
+        pause(20);
+    }
+    return true;
+}
+
 // The program under test, started afresh for every test and ended with it.
 class Program {
-public:
+  public:
     explicit Program(const std::string& path) {
         pid_ = fork();
         if (pid_ == 0) {
@@ -64,9 +74,19 @@ public:
             waitpid(pid_, nullptr, 0);
         }
     }
+    // Whether it is still running now.
+    bool running() {
+        int status = 0;
+        if (!exited_ && waitpid(pid_, &status, WNOHANG) == pid_) {
+            exited_ = true;
+        }
+        return !exited_;
+    }
+
     // The exit status once it has ended within `seconds`, or nothing.
     std::optional<int> waitForExit(double seconds) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < until) {
             int status = 0;
             if (waitpid(pid_, &status, WNOHANG) == pid_) {
@@ -78,37 +98,25 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     pid_t pid_ = -1;
     bool exited_ = false;
 };
 
-std::string hex(Window window) { return std::to_string(window); }
+std::string hex(Window window) {
+    return std::to_string(window);
+}
 
-class ScreenWithoutWaits : public Screen {
-public:
-    explicit ScreenWithoutWaits(PixelFormat format) : format_(format) {}
-    void connect(int, int) override {}
-    PixelFormat pixelFormat() const override { return format_; }
-    bool isLost() const override { return false; }
-    bool restore() override { return true; }
-    void present(const Surface&, PresentTiming) override {}
-    void moveTo(int, int) override {}
-
-private:
-    PixelFormat format_;
-};
-
-// The frames the program should draw for the operator's choices, made headless by the same
-// engine with the deliverable's own pictures.
+// The frames the program should draw for the operator's choices, made headless by the engine
+// with the deliverable's own pictures, on fields of the written sizes.
 struct ExpectedFrames {
     ExpectedFrames(PixelFormat format, const testing::FakeControls& choices)
         : screen1(format),
           screen2(format),
           list1(makePictureList(profile())),
           list2(makePictureList(profile())),
-          DXDraw1(screen1, list1, profile().draw1),
-          DXDraw2(screen2, list2, profile().draw2),
+          DXDraw1(screen1, list1, expected().DXDraw1),
+          DXDraw2(screen2, list2, expected().DXDraw2),
           timer(clock, nullptr),
           controls(choices),
           engine(profile(), {DXDraw1, DXDraw2, list1, list2}, controls, timer) {
@@ -117,8 +125,8 @@ struct ExpectedFrames {
         engine.ToggleRun();
     }
 
-    ScreenWithoutWaits screen1;
-    ScreenWithoutWaits screen2;
+    testing::NullScreen screen1;
+    testing::NullScreen screen2;
     PictureList list1;
     PictureList list2;
     DrawingControl DXDraw1;
@@ -130,7 +138,7 @@ struct ExpectedFrames {
 };
 
 class Operator : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         program = std::make_unique<Program>(programPath);
         const auto foundPanel = x.waitForWindow("ZEL");
@@ -140,7 +148,6 @@ protected:
         projection = *foundProjection;
         // The panel comes up active; make sure the window manager has finished with it.
         xdotool({"windowactivate", "--sync", hex(panel)});
-        pause(300);
     }
 
     void key(Window window, const std::string& keys) { this->keys(window, {keys}); }
@@ -148,30 +155,26 @@ protected:
     // Types into the window as a person does: it is made the active window first, and the
     // keys go through the X server's input, not as events sent to the window.
     void keys(Window window, const std::vector<std::string>& sequence) {
-        std::vector<std::string> arguments{"windowactivate", "--sync", hex(window),
-                                           "key",            "--delay", "40"};
+        std::vector<std::string> arguments{"windowactivate", "--sync", hex(window), "key",
+                                           "--delay",        "40"};
         arguments.insert(arguments.end(), sequence.begin(), sequence.end());
         xdotool(arguments);
-        pause(150);
     }
 
-    // Clicks the middle of a control of the panel, by its designed place.
+    // Clicks the middle of a control of the panel, at the place written for it.
     void clickPanelControl(std::string_view name) {
-        const ControlLayout* control = profile().panel.find(name);
-        ASSERT_NE(control, nullptr);
+        const testing::ExpectedControl& control = expected().panel.control(name);
         const Point origin = x.clientOrigin(panel);
-        xdotool({"mousemove", "--sync", std::to_string(origin.x + control->left + control->width / 2),
-                 std::to_string(origin.y + control->top + control->height / 2), "click", "1"});
-        pause(200);
+        xdotool({"mousemove", "--sync", std::to_string(origin.x + control.left + control.width / 2),
+                 std::to_string(origin.y + control.top + control.height / 2), "click", "1"});
     }
 
     void clickAt(Window window, int x0, int y0, int times = 1) {
         const Point origin = x.clientOrigin(window);
         // Without --sync: it would wait for a move that never comes when the pointer is there.
-        xdotool({"mousemove", std::to_string(origin.x + x0), std::to_string(origin.y + y0)});
-        pause(100);
-        xdotool({"click", "--repeat", std::to_string(times), "--delay", "80", "1"});
-        pause(120);
+        // The server handles the move before the clicks that follow it.
+        xdotool({"mousemove", std::to_string(origin.x + x0), std::to_string(origin.y + y0), "click",
+                 "--repeat", std::to_string(times), "--delay", "80", "1"});
     }
 
     // Opens the properties dialog and picks moving dots on both sides over the random field
@@ -181,15 +184,15 @@ protected:
         const auto dialog = x.waitForWindow("Eigenschaften");
         EXPECT_TRUE(dialog.has_value());
         testing::FakeControls choices;
-        if (fullBuild()) {
-            keys(*dialog, {"Tab", "Tab", "Down", "Down", "Down", "Down", "Down", "Tab", "Down", "Tab",
-                           "Tab", "Down", "Down", "Down", "Down", "Return"});
+        if (expected().full) {
+            keys(*dialog, {"Tab", "Tab", "Down", "Down", "Down", "Down", "Down", "Tab", "Down",
+                           "Tab", "Tab", "Down", "Down", "Down", "Down", "Return"});
             choices.items[RadioGroup::RadioGroup2] = 5;
             choices.items[RadioGroup::RadioGroup1] = 1;
             choices.items[RadioGroup::RadioGroup4] = 4;
         } else {
-            keys(*dialog, {"Tab", "Tab", "Down", "Down", "Tab", "Tab", "Down", "Down", "Down",
-                           "Return"});
+            keys(*dialog,
+                 {"Tab", "Tab", "Down", "Down", "Tab", "Tab", "Down", "Down", "Down", "Return"});
             choices.items[RadioGroup::RadioGroup2] = 2;
             choices.items[RadioGroup::RadioGroup4] = 3;
         }
@@ -200,7 +203,7 @@ protected:
 
     PixelFormat screenFormat() {
         return DefaultDepth(x.display(), DefaultScreen(x.display())) == 16 ? PixelFormat::Rgb565
-                                                                            : PixelFormat::Xrgb8888;
+                                                                           : PixelFormat::Xrgb8888;
     }
 
     // Whether a screen pixel lies under one of the program's other windows (the panel and the
@@ -229,14 +232,23 @@ protected:
         return ScreenImage::grab(x);
     }
 
-    // Whether the field at `place` of the projection window's client area shows exactly the
-    // surface, as far as the field is visible (in bouncewide DXDraw2 covers DXDraw1's column 512).
-    bool fieldShows(const ScreenImage& image, const ControlGeometry& place, const Surface& surface,
-                    int visibleWidth) {
-        return fieldDifference(image, place, surface, visibleWidth).empty();
+    // Grabs the screen until `check` finds nothing wrong with it or `seconds` have passed.
+    // Answers the last complaint of `check`, empty when the screen came right.
+    template <typename Check>
+    std::string screenEventually(Check check, double seconds = 10) {
+        std::string complaint;
+        eventually(
+            [&] {
+                complaint = check(grab());
+                return complaint.empty();
+            },
+            seconds);
+        return complaint;
     }
 
-    // The first pixel at which the field differs from the surface, in words; empty if none.
+    // The first pixel at which the field at `place` of the projection window's client area
+    // differs from the surface, in words; empty if none. Only `visibleWidth` columns count (in
+    // bouncewide DXDraw2 covers DXDraw1's column 512).
     std::string fieldDifference(const ScreenImage& image, const ControlGeometry& place,
                                 const Surface& surface, int visibleWidth) {
         const Point origin = x.clientOrigin(projection);
@@ -255,8 +267,60 @@ protected:
         return {};
     }
 
+    bool fieldShows(const ScreenImage& image, const ControlGeometry& place, const Surface& surface,
+                    int visibleWidth) {
+        return fieldDifference(image, place, surface, visibleWidth).empty();
+    }
+
     int leftVisibleWidth() const {
-        return std::min(profile().draw1.width, profile().draw2.left - profile().draw1.left);
+        return std::min(expected().DXDraw1.width,
+                        expected().DXDraw2.left - expected().DXDraw1.left);
+    }
+
+    // Whether two images show the same on both fields.
+    bool sameFields(const ScreenImage& a, const ScreenImage& b) {
+        const Point origin = x.clientOrigin(projection);
+        for (const ControlGeometry& field : {expected().DXDraw1, expected().DXDraw2}) {
+            for (int y = 0; y < field.height; ++y) {
+                for (int x0 = 0; x0 < field.width; ++x0) {
+                    const int sx = origin.x + field.left + x0;
+                    const int sy = origin.y + field.top + y;
+                    if (a.raw(sx, sy) != b.raw(sx, sy)) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    // The frame of the run that the fields show, after frame `after`, searching up to frame
+    // `limit`. Each side alone may repeat its pictures (a dot going back and forth), so a frame
+    // counts as shown only where both fields agree with it: the left field shows frame f and
+    // the right one, which reaches the screen a vertical blank earlier, frame f or already
+    // f + 1.
+    std::optional<int> shownFrame(const ScreenImage& image, const testing::FakeControls& choices,
+                                  int after, int limit) {
+        ExpectedFrames frames(screenFormat(), choices);
+        bool leftShowedPrevious = false;
+        for (int frame = 1; frame <= limit; ++frame) {
+            frames.engine.DXTimer1Timer(1);
+            if (frame < after) {
+                continue;
+            }
+            const bool left =
+                fieldShows(image, expected().DXDraw1, frames.DXDraw1.surface(), leftVisibleWidth());
+            const bool right = fieldShows(image, expected().DXDraw2, frames.DXDraw2.surface(),
+                                          expected().DXDraw2.width);
+            if (leftShowedPrevious && right && frame - 1 > after) {
+                return frame - 1;
+            }
+            if (left && right && frame > after) {
+                return frame;
+            }
+            leftShowedPrevious = left;
+        }
+        return std::nullopt;
     }
 
     // The first pixel of the projection window's client area that is not `value`, apart from
@@ -283,7 +347,33 @@ protected:
         return std::nullopt;
     }
 
-    std::uint32_t white() { return screenFormat() == PixelFormat::Rgb565 ? 0xFFFF : 0xFFFFFF; }
+    // What is wrong with a screen that should be black all over the projection window apart
+    // from the rectangles given; empty if nothing.
+    std::string notBlack(const ScreenImage& image,
+                         const std::vector<ControlGeometry>& except = {}) {
+        const auto other = firstOtherPixel(image, 0, except);
+        if (!other) {
+            return {};
+        }
+        return "not black at " + std::to_string(other->x) + ", " + std::to_string(other->y);
+    }
+
+    // What is wrong with a screen on which both fields should be lit white at these places,
+    // with black around them; empty if nothing.
+    std::string notLit(const ScreenImage& image, ControlGeometry field1, ControlGeometry field2) {
+        Surface white1(screenFormat(), field1.width, field1.height);
+        Surface white2(screenFormat(), field2.width, field2.height);
+        white1.fill(0xFFFFFF);
+        white2.fill(0xFFFFFF);
+        std::string wrong = notBlack(image, {field1, field2});
+        if (wrong.empty()) {
+            wrong = fieldDifference(image, field1, white1, leftVisibleWidth());
+        }
+        if (wrong.empty()) {
+            wrong = fieldDifference(image, field2, white2, field2.width);
+        }
+        return wrong;
+    }
 
     XSession x;
     std::vector<std::vector<int>> covering_;
@@ -295,126 +385,114 @@ protected:
 TEST_F(Operator, StartsWithThePanelActiveInFrontOfABlackProjectionWindow) {
     EXPECT_EQ(x.title(panel), "ZEL");
     EXPECT_EQ(x.title(projection), "Projektionsfenster");
-    EXPECT_EQ(x.activeWindow(), panel);
+    EXPECT_TRUE(eventually([&] { return x.activeWindow() == panel; }))
+        << "the panel is not the active window";
     const FrameExtents frame = x.frameExtents(panel);
     const Point origin = x.clientOrigin(panel);
-    EXPECT_EQ(origin.x - frame.left, profile().panel.left);
-    EXPECT_EQ(origin.y - frame.top, profile().panel.top);
-    EXPECT_EQ(x.clientSize(panel).x, profile().panel.clientWidth);
-    EXPECT_EQ(x.clientSize(panel).y, profile().panel.clientHeight);
+    EXPECT_EQ(origin.x - frame.left, expected().panel.left);
+    EXPECT_EQ(origin.y - frame.top, expected().panel.top);
+    EXPECT_EQ(x.clientSize(panel).x, expected().panel.clientWidth);
+    EXPECT_EQ(x.clientSize(panel).y, expected().panel.clientHeight);
+    // Maximised: the projection window takes the screen's width.
+    EXPECT_EQ(x.clientSize(projection).x, DisplayWidth(x.display(), DefaultScreen(x.display())));
+    EXPECT_EQ(screenEventually([&](const ScreenImage& image) { return notBlack(image); }), "");
+    // Start-up is over once the projection window is black: every form has been made by then,
+    // and those that start hidden must still be.
     for (const char* hidden : {"Eigenschaften", "Monitor eichen", "Form5"}) {
         EXPECT_FALSE(x.findWindow(hidden).has_value()) << hidden;
     }
-    // Maximised: the projection window takes the screen's width.
-    EXPECT_EQ(x.clientSize(projection).x, DisplayWidth(x.display(), DefaultScreen(x.display())));
-    const ScreenImage image = grab();
-    const auto other = firstOtherPixel(image, 0, {});
-    EXPECT_FALSE(other.has_value()) << "not black at " << other->x << ", " << other->y;
 }
 
 TEST_F(Operator, ARunShowsExactlyTheFramesOfTheMotionRulesAndStoppingBlanksBothFields) {
     const testing::FakeControls choices = chooseMovingDots();
     key(panel, "alt+s");
-    pause(800);
-    const ScreenImage first = grab();
-    pause(500);
-    const ScreenImage later = grab();
 
-    // Each side alone may repeat its pictures (a dot going back and forth), so a frame counts
-    // as shown only where both fields agree with it: the left field shows frame f and the
-    // right one, which reaches the screen a vertical blank earlier, frame f or already f + 1.
-    ExpectedFrames expected(screenFormat(), choices);
-    int frame = 0;
-    const auto shownFrame = [&](const ScreenImage& image, int limit) -> std::optional<int> {
-        bool leftShowedPrevious = false;
-        while (frame < limit) {
-            expected.engine.DXTimer1Timer(1);
-            ++frame;
-            const bool left = fieldShows(image, profile().draw1, expected.DXDraw1.surface(),
-                                         leftVisibleWidth());
-            const bool right = fieldShows(image, profile().draw2, expected.DXDraw2.surface(),
-                                          profile().draw2.width);
-            if (leftShowedPrevious && right) {
-                return frame - 1;
-            }
-            if (left && right) {
-                return frame;
-            }
-            leftShowedPrevious = left;
-        }
-        return std::nullopt;
-    };
-    const std::optional<int> firstFrame = shownFrame(first, 5000);
-    ASSERT_TRUE(firstFrame.has_value()) << "the fields show no frame of the run";
-    const std::optional<int> laterFrame = shownFrame(later, frame + 5000);
-    ASSERT_TRUE(laterFrame.has_value()) << "the run did not go on from frame " << *firstFrame;
-    EXPECT_GT(*laterFrame, *firstFrame);
+    // Up to a few seconds of frames: a loaded machine shows the run later, not differently.
+    constexpr int kFramesSearched = 3000;
+    int first = 0;
+    std::optional<ScreenImage> firstImage;
+    ASSERT_EQ(screenEventually([&](const ScreenImage& image) -> std::string {
+                  const auto shown = shownFrame(image, choices, 0, kFramesSearched);
+                  if (!shown) {
+                      return "the fields show no frame of the run";
+                  }
+                  first = *shown;
+                  firstImage = image;
+                  return {};
+              }),
+              "");
+    EXPECT_EQ(screenEventually([&](const ScreenImage& image) -> std::string {
+                  if (sameFields(image, *firstImage)) {
+                      return "the fields stand still at frame " + std::to_string(first);
+                  }
+                  if (!shownFrame(image, choices, first, first + kFramesSearched)) {
+                      return "the run did not go on from frame " + std::to_string(first);
+                  }
+                  return {};
+              }),
+              "");
 
     key(panel, "alt+s");
-    pause(300);
-    const ScreenImage stopped = grab();
-    const auto other = firstOtherPixel(stopped, 0, {});
-    EXPECT_FALSE(other.has_value()) << "not black after Stopp at " << other->x << ", " << other->y;
+    EXPECT_EQ(screenEventually([&](const ScreenImage& image) { return notBlack(image); }), "")
+        << "after Stopp";
 }
 
 TEST_F(Operator, CalibrationLightsAndMovesBothFieldsPixelByPixel) {
     key(panel, "alt+m");
     const auto dialog = x.waitForWindow("Monitor eichen");
     ASSERT_TRUE(dialog.has_value());
-    pause(300);
-    const ControlGeometry field1 = profile().draw1;
-    const ControlGeometry field2 = profile().draw2;
-    {
-        const ScreenImage lit = grab();
-        const auto black = firstOtherPixel(lit, 0, {field1, field2});
-        EXPECT_FALSE(black.has_value()) << "not black at " << black->x << ", " << black->y;
-        Surface whiteField(screenFormat(), field1.width, field1.height);
-        whiteField.fill(0xFFFFFF);
-        EXPECT_TRUE(fieldShows(lit, field1, whiteField, leftVisibleWidth()));
-    }
+    const ControlGeometry field1 = expected().DXDraw1;
+    const ControlGeometry field2 = expected().DXDraw2;
+    EXPECT_EQ(
+        screenEventually([&](const ScreenImage& image) { return notLit(image, field1, field2); }),
+        "");
+
     clickAt(*dialog, 112 + 12, 40 + 12, 10);  // ">"
-    pause(300);
     ControlGeometry moved1 = field1;
     ControlGeometry moved2 = field2;
     moved1.left += 10;
     moved2.left += 10;
-    const ScreenImage shifted = grab();
-    const auto black = firstOtherPixel(shifted, 0, {moved1, moved2});
-    EXPECT_FALSE(black.has_value()) << "not black at " << black->x << ", " << black->y;
-    Surface whiteField(screenFormat(), field1.width, field1.height);
-    whiteField.fill(0xFFFFFF);
-    EXPECT_TRUE(fieldShows(shifted, moved1, whiteField, leftVisibleWidth()));
+    EXPECT_EQ(
+        screenEventually([&](const ScreenImage& image) { return notLit(image, moved1, moved2); }),
+        "")
+        << "ten clicks on \">\"";
 
     clickAt(*dialog, 16 + 60, 112 + 16);  // "OK"
-    pause(300);
-    EXPECT_FALSE(x.isViewable(*dialog));
-    const ScreenImage blank = grab();
-    EXPECT_FALSE(firstOtherPixel(blank, 0, {}).has_value());
+    EXPECT_TRUE(eventually([&] { return !x.isViewable(*dialog); }));
+    EXPECT_EQ(screenEventually([&](const ScreenImage& image) { return notBlack(image); }), "");
 }
 
 TEST_F(Operator, ThePropertiesDialogHidesThePanelAndTakesTheTransferTestWidth) {
-    if (!profile().hasTransferTest) {
+    if (!expected().full) {
         GTEST_SKIP() << "no Transfer-Test check box in this deliverable";
     }
     key(panel, "alt+t");
     key(panel, "alt+e");
     const auto dialog = x.waitForWindow("Eigenschaften");
     ASSERT_TRUE(dialog.has_value());
-    pause(300);
-    EXPECT_FALSE(x.isViewable(panel));
-    const FrameExtents frame = x.frameExtents(*dialog);
-    EXPECT_EQ(x.clientSize(*dialog).x + frame.left + frame.right, 521);
-    EXPECT_EQ(x.clientSize(*dialog).y, profile().dialog.clientHeight);
+    EXPECT_TRUE(eventually([&] { return !x.isViewable(panel); })) << "the panel stays visible";
+    const auto widthWithFrame = [&] {
+        const FrameExtents frame = x.frameExtents(*dialog);
+        return x.clientSize(*dialog).x + frame.left + frame.right;
+    };
+    EXPECT_TRUE(eventually([&] { return widthWithFrame() == 521; }))
+        << "the dialog is " << widthWithFrame() << " wide with its frame";
+    EXPECT_EQ(x.clientSize(*dialog).y, expected().dialog.clientHeight);
     key(*dialog, "Escape");
     EXPECT_TRUE(x.waitForWindow("ZEL", 5).has_value());
-    EXPECT_FALSE(x.isViewable(*dialog));
+    EXPECT_TRUE(eventually([&] { return !x.isViewable(*dialog); }));
 }
 
 TEST_F(Operator, ClosingTheProjectionWindowOnlyHidesItAndProgrammBeendenEndsTheProgram) {
     x.closeThroughFrame(projection);
-    pause(300);
-    EXPECT_FALSE(x.isViewable(projection));
-    EXPECT_FALSE(program->waitForExit(0.5).has_value()) << "the program ended";
+    EXPECT_TRUE(eventually([&] { return !x.isViewable(projection); }));
+    // The program has handled the close; it still answers the operator afterwards.
+    key(panel, "alt+e");
+    const auto dialog = x.waitForWindow("Eigenschaften");
+    ASSERT_TRUE(dialog.has_value()) << "the program no longer answers";
+    EXPECT_TRUE(program->running());
+    key(*dialog, "Escape");
+    ASSERT_TRUE(x.waitForWindow("ZEL").has_value());
     xdotool({"windowactivate", "--sync", hex(panel)});
     clickPanelControl("Button8");
     EXPECT_EQ(program->waitForExit(5), std::optional<int>(0));
@@ -426,7 +504,7 @@ TEST_F(Operator, ClosingTheProjectionWindowOnlyHidesItAndProgrammBeendenEndsTheP
 // without it: the program's own code is leak-checked where it ends with its projection window
 // closed, and by the widget tests.
 class OperatorEndingWithWindowsShown : public Operator {
-protected:
+  protected:
     void SetUp() override {
         const char* options = std::getenv("ASAN_OPTIONS");
         if (options != nullptr) {
@@ -445,7 +523,7 @@ protected:
         }
     }
 
-private:
+  private:
     std::optional<std::string> savedOptions_;
 };
 
@@ -456,6 +534,11 @@ TEST_F(OperatorEndingWithWindowsShown,
     key(panel, "alt+m");
     ASSERT_TRUE(x.waitForWindow("Monitor eichen").has_value());
     x.closeThroughFrame(panel);
+    EXPECT_EQ(program->waitForExit(5), std::optional<int>(0));
+}
+
+TEST_F(OperatorEndingWithWindowsShown, AltPEndsTheProgram) {
+    key(panel, "alt+p");
     EXPECT_EQ(program->waitForExit(5), std::optional<int>(0));
 }
 

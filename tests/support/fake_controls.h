@@ -8,9 +8,9 @@
 
 namespace bounce::testing {
 
-// The forms as the engine sees them, starting with the designed selections.
+// The forms as the engine sees them, starting with the selections they come up with.
 class FakeControls : public OperatorControls {
-public:
+  public:
     int itemIndex(RadioGroup group) const override { return items.at(group); }
     int trackBarPosition() const override { return trackBar; }
     bool transferTestChecked() const override { return transferTest; }

@@ -21,7 +21,8 @@ Picture gradientPicture(int width, int height) {
     Picture picture{width, height, {}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            picture.pixels.push_back(Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7});
+            picture.pixels.push_back(
+                Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7});
         }
     }
     return picture;
@@ -47,8 +48,8 @@ struct Canvas {
                 const std::int64_t px = std::int64_t{x} - dx;
                 const std::int64_t py = std::int64_t{y} - dy;
                 const bool inside = px >= 0 && py >= 0 && px < pictureSize && py < pictureSize;
-                ASSERT_EQ(s.pixel(x, y), inside ? fromPicture(static_cast<int>(px), static_cast<int>(py))
-                                                : kFill)
+                ASSERT_EQ(s.pixel(x, y),
+                          inside ? fromPicture(static_cast<int>(px), static_cast<int>(py)) : kFill)
                     << "at " << x << ", " << y;
             }
         }
@@ -80,6 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"cutRight", 160, 10}, Placement{"cutTop", 10, -4},
                       Placement{"cutBottom", 10, 160}, Placement{"cutTopLeftCorner", -8, -8},
                       Placement{"cutBottomRightCorner", 164, 164},
+                      // One pixel over the left or top edge, where a dot stands after turning
+                      // there; on the top row a left overhang would reach before the surface.
+                      Placement{"oneLeft", -1, 10}, Placement{"oneLeftOnTheTopRow", -1, 0},
+                      Placement{"oneAbove", 10, -1}, Placement{"oneAboveAtTheLeftEdge", 0, -1},
+                      Placement{"oneLeftAndAbove", -1, -1},
                       // Wholly outside: the surface does not change.
                       Placement{"atWidth", 165, 0}, Placement{"atHeight", 0, 165},
                       Placement{"farRight", 100000, 0}, Placement{"farBelow", 0, 2147483647},
@@ -134,9 +140,9 @@ TEST_P(ColourKey, LeavesOutExactlyThePixelsThatConvertToTheKey) {
     const Picture probe = keyProbe();
     for (int x = 0; x < 3; ++x) {
         SCOPED_TRACE(x);
-        const DeviceColour expected =
-            c.drawn[static_cast<std::size_t>(x)] ? toDeviceColour(c.format, probe.at(x, 0))
-                                                 : DeviceColour{0x0841};
+        const DeviceColour expected = c.drawn[static_cast<std::size_t>(x)]
+                                          ? toDeviceColour(c.format, probe.at(x, 0))
+                                          : DeviceColour{0x0841};
         EXPECT_EQ(control.surface().pixel(x, 0), expected);
     }
 }
@@ -146,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeyCase{"whiteKey32", PixelFormat::Xrgb8888, true, clWhite, {false, true, true}},
         // 253 >> 3 == 31 and 253 >> 2 == 63: on 16 bits the grey is white.
-        KeyCase{"whiteKey16KeysNearWhite", PixelFormat::Rgb565, true, clWhite, {false, false, true}},
+        KeyCase{
+            "whiteKey16KeysNearWhite", PixelFormat::Rgb565, true, clWhite, {false, false, true}},
         KeyCase{"clNoneIsWhite32", PixelFormat::Xrgb8888, true, clNone, {false, true, true}},
         KeyCase{"clNoneIsWhite16", PixelFormat::Rgb565, true, clNone, {false, false, true}},
         KeyCase{"redKey32", PixelFormat::Xrgb8888, true, clRed, {true, true, false}},
@@ -157,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DrawPicture, APictureOfOnlyItsKeyColourChangesNothing) {
     RecordingScreen screen;
-    PictureList pictures{std::vector<PictureListItem>{
-        {solidPicture(200, 200, Rgb{255, 255, 255}), true, clWhite}}};
+    PictureList pictures{
+        std::vector<PictureListItem>{{solidPicture(200, 200, Rgb{255, 255, 255}), true, clWhite}}};
     DrawingControl control(screen, pictures, {0, 0, 165, 165});
     control.setUp();
     FillSurface(control, kFill);

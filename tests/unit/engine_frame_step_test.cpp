@@ -16,7 +16,9 @@ namespace {
 using testing::EngineRig;
 using testing::markerColour;
 
-DeviceColour marker(int index) { return toDeviceColour(PixelFormat::Xrgb8888, markerColour(index)); }
+DeviceColour marker(int index) {
+    return toDeviceColour(PixelFormat::Xrgb8888, markerColour(index));
+}
 
 // The last value at which a dot does not turn and the first at which it does, per side and
 // axis, with the start-up sizes of each deliverable.
@@ -32,20 +34,28 @@ enum class Axis { RightX, RightY, LeftX, LeftY };
 
 std::int32_t& position(StimulusState& s, Axis axis) {
     switch (axis) {
-        case Axis::RightX: return s.right.x;
-        case Axis::RightY: return s.right.y;
-        case Axis::LeftX: return s.left.x;
-        case Axis::LeftY: return s.left.y;
+        case Axis::RightX:
+            return s.right.x;
+        case Axis::RightY:
+            return s.right.y;
+        case Axis::LeftX:
+            return s.left.x;
+        case Axis::LeftY:
+            return s.left.y;
     }
     return s.left.y;
 }
 
 std::int32_t& step(StimulusState& s, Axis axis) {
     switch (axis) {
-        case Axis::RightX: return s.right.stepX;
-        case Axis::RightY: return s.right.stepY;
-        case Axis::LeftX: return s.left.stepX;
-        case Axis::LeftY: return s.left.stepY;
+        case Axis::RightX:
+            return s.right.stepX;
+        case Axis::RightY:
+            return s.right.stepY;
+        case Axis::LeftX:
+            return s.left.stepX;
+        case Axis::LeftY:
+            return s.left.stepY;
     }
     return s.left.stepY;
 }
@@ -61,8 +71,8 @@ bool turns(const Limits& l, Axis axis, std::int32_t at) {
     turnAtEdges(s, profile.bounceLower, profile.bounceMargin, profile.draw1.width,
                 profile.draw1.height);
     const bool turnedHere = step(s, axis) == -1;
-    const int turned = (s.left.stepX == -1) + (s.left.stepY == -1) + (s.right.stepX == -1) +
-                       (s.right.stepY == -1);
+    const int turned =
+        (s.left.stepX == -1) + (s.left.stepY == -1) + (s.right.stepX == -1) + (s.right.stepY == -1);
     EXPECT_EQ(turned, turnedHere ? 1 : 0) << "an axis between its limits turned";
     return turnedHere;
 }
@@ -88,14 +98,14 @@ TEST_P(EdgeTests, TurnExactlyAtTheLimitsOfEachSideAndAxis) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Deliverables, EdgeTests,
-    ::testing::Values(Limits{&bounce9Profile, 0, 131, 0, 156, 0, 157, 0, 130},
-                      Limits{&bounce15Profile, 0, 131, 0, 150, 0, 151, 0, 130},
-                      Limits{&bounce3Profile, 0, 163, 0, 162, 0, 163, 0, 162},
-                      // 264 from DXDraw1's width 513, not DXDraw2's 508.
-                      Limits{&bouncewideProfile, 40, 264, 300, 565, 190, 414, 300, 565}),
-    [](const auto& info) { return std::string(info.param.profile->name); });
+INSTANTIATE_TEST_SUITE_P(Deliverables, EdgeTests,
+                         ::testing::Values(Limits{&bounce9Profile, 0, 131, 0, 156, 0, 157, 0, 130},
+                                           Limits{&bounce15Profile, 0, 131, 0, 150, 0, 151, 0, 130},
+                                           Limits{&bounce3Profile, 0, 163, 0, 162, 0, 163, 0, 162},
+                                           // 264 from DXDraw1's width 513, not DXDraw2's 508.
+                                           Limits{&bouncewideProfile, 40, 264, 300, 565, 190, 414,
+                                                  300, 565}),
+                         [](const auto& info) { return std::string(info.param.profile->name); });
 
 TEST(EdgeTests, BothLimitsOfOneAxisInOneEventKeepTheSignAndAZeroStepStaysZero) {
     StimulusState s;
@@ -124,7 +134,7 @@ TEST(MoveDots, MovesByStepTimesSpeedAndNeverClamps) {
 
 // bounce9, speed 5, both sides diagonal from (64, 65): the events in which each dot turns,
 // and where it stands then.
-TEST(FrameStepWorkedExample, Bounce9DiagonalTurnsInTheDesignedEvents) {
+TEST(FrameStepWorkedExample, Bounce9DiagonalTurnsInTheEventsOfTheWorkedExample) {
     EngineRig rig(bounce9Profile);
     rig.setUp();
     rig.controls.items[RadioGroup::RadioGroup2] = 5;
@@ -141,7 +151,7 @@ TEST(FrameStepWorkedExample, Bounce9DiagonalTurnsInTheDesignedEvents) {
         {19, {{"left x", 159}, {"right y", 160}}},
         {39, {{"left y", 0}}},
         {41, {{"right x", -1}}},
-        // Not among the designed example's turns, but where the rules put the right dot too.
+        // Not among the worked example's turns, but where the rules put the right dot too.
         {51, {{"left x", -1}, {"right y", 0}}},
     };
     std::map<int, std::vector<Turn>> seen;
@@ -149,10 +159,14 @@ TEST(FrameStepWorkedExample, Bounce9DiagonalTurnsInTheDesignedEvents) {
         const StimulusState before = rig.engine.state();
         rig.tick();
         const StimulusState& after = rig.engine.state();
-        if (after.left.stepY != before.left.stepY) seen[event].push_back({"left y", after.left.y});
-        if (after.right.stepX != before.right.stepX) seen[event].push_back({"right x", after.right.x});
-        if (after.left.stepX != before.left.stepX) seen[event].push_back({"left x", after.left.x});
-        if (after.right.stepY != before.right.stepY) seen[event].push_back({"right y", after.right.y});
+        if (after.left.stepY != before.left.stepY)
+            seen[event].push_back({"left y", after.left.y});
+        if (after.right.stepX != before.right.stepX)
+            seen[event].push_back({"right x", after.right.x});
+        if (after.left.stepX != before.left.stepX)
+            seen[event].push_back({"left x", after.left.x});
+        if (after.right.stepY != before.right.stepY)
+            seen[event].push_back({"right y", after.right.y});
         // The dot is drawn where it stands in this event, turned or not, clipped at the edges.
         const SideState& left = after.left;
         if (left.x >= 0 && left.x < 165 && left.y >= 0 && left.y < 165) {
@@ -198,10 +212,12 @@ TEST_P(BouncewideTrajectory, TurnsAtItsLimitsAndKeepsTheOtherCoordinate) {
         const bool horizontal = after.stepY == 0 && before.stepY == 0;
         if (horizontal) {
             EXPECT_EQ(after.y, t.fixed);
-            if (after.stepX != before.stepX) turns.push_back(after.x);
+            if (after.stepX != before.stepX)
+                turns.push_back(after.x);
         } else {
             EXPECT_EQ(after.x, t.fixed);
-            if (after.stepY != before.stepY) turns.push_back(after.y);
+            if (after.stepY != before.stepY)
+                turns.push_back(after.y);
         }
     }
     EXPECT_EQ(turns, t.turnsAt);

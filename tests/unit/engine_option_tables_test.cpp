@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/option_tables.h"
+#include "state_printing.h"
 
 namespace bounce {
 namespace {
@@ -18,19 +19,31 @@ TEST(DotSize, EveryItemPicksItsPictureAndAnUnlistedItemWritesNothing) {
     }
 }
 
-TEST(StimulusKind, PunktdreieckAndPunktquadratKeepTheBackgroundOfTheLastClick) {
-    std::int32_t background = 0;
-    applyStimulusKind(2, background);
-    EXPECT_EQ(background, 0) << "at program start the kinds 2 and 3 act like item 1";
-    applyStimulusKind(0, background);
-    EXPECT_EQ(background, 2);
-    applyStimulusKind(3, background);
-    EXPECT_EQ(background, 2);
-    applyStimulusKind(1, background);
-    EXPECT_EQ(background, 0);
-    applyStimulusKind(-1, background);
-    EXPECT_EQ(background, 0);
+struct KindRow {
+    const char* name;
+    int item;
+    std::int32_t before;
+    std::int32_t after;
+};
+
+class StimulusKind : public ::testing::TestWithParam<KindRow> {};
+
+// Each kind from both backgrounds the table can leave behind, 0 (also the start value) and 2,
+// so that a kind that writes either of them where it should keep the old one shows.
+TEST_P(StimulusKind, SetsTheBackgroundOrKeepsTheOneBefore) {
+    std::int32_t background = GetParam().before;
+    applyStimulusKind(GetParam().item, background);
+    EXPECT_EQ(background, GetParam().after);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FullBuilds, StimulusKind,
+    ::testing::Values(KindRow{"ohneFrom0", 0, 0, 2}, KindRow{"ohneFrom2", 0, 2, 2},
+                      KindRow{"mitFrom0", 1, 0, 0}, KindRow{"mitFrom2", 1, 2, 0},
+                      KindRow{"punktdreieckFrom0", 2, 0, 0}, KindRow{"punktdreieckFrom2", 2, 2, 2},
+                      KindRow{"punktquadratFrom0", 3, 0, 0}, KindRow{"punktquadratFrom2", 3, 2, 2},
+                      KindRow{"noSelectionFrom2", -1, 2, 2}, KindRow{"pastTheListFrom2", 4, 2, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct DirectionRow {
     const char* name;

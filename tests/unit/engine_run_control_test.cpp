@@ -1,55 +1,57 @@
 #include <gtest/gtest.h>
 
 #include "engine_rig.h"
+#include "expected_deliverables.h"
+#include "state_printing.h"
 #include "surface_checks.h"
-#include "profiles/bounce15.h"
-#include "profiles/bounce3.h"
-#include "profiles/bounce9.h"
-#include "profiles/bouncewide.h"
 
 namespace bounce {
 namespace {
 
-using testing::EngineRig;
 using testing::allPixelsAre;
+using testing::EngineRig;
+using testing::ExpectedDeliverable;
 
-class StartPositions : public ::testing::TestWithParam<const BuildProfile*> {};
+class StartPositions : public ::testing::TestWithParam<ExpectedDeliverable> {};
 
-TEST_P(StartPositions, EveryStartPlacesBothDotsAtTheProfilesStartAgain) {
-    const BuildProfile& profile = *GetParam();
-    EngineRig rig(profile);
+TEST_P(StartPositions, EveryStartPlacesBothDotsAtTheDeliverablesStartAgain) {
+    const ExpectedDeliverable& expected = GetParam();
+    EngineRig rig(*expected.profile);
     rig.setUp();
     rig.controls.items[RadioGroup::RadioGroup2] = 2;
     rig.controls.items[RadioGroup::RadioGroup4] = 3;
     for (int run = 0; run < 2; ++run) {
         rig.engine.ToggleRun();
         EXPECT_EQ(rig.controls.caption, "&Stopp");
-        EXPECT_EQ(rig.engine.state().left.x, profile.leftStart.x);
-        EXPECT_EQ(rig.engine.state().left.y, profile.leftStart.y);
-        EXPECT_EQ(rig.engine.state().right.x, profile.rightStart.x);
-        EXPECT_EQ(rig.engine.state().right.y, profile.rightStart.y);
+        const StimulusState& s = rig.engine.state();
+        EXPECT_EQ(s.left.x, expected.leftStart.x);
+        EXPECT_EQ(s.left.y, expected.leftStart.y);
+        EXPECT_EQ(s.right.x, expected.rightStart.x);
+        EXPECT_EQ(s.right.y, expected.rightStart.y);
         for (int i = 0; i < 7; ++i) {
             rig.tick();
         }
-        EXPECT_NE(rig.engine.state().left.x, profile.leftStart.x);
+        EXPECT_EQ(s.left.x, expected.leftStart.x + 35) << "horizontal, 7 steps of 5";
+        EXPECT_EQ(s.right.y, expected.rightStart.y + 35) << "vertical, 7 steps of 5";
         rig.engine.ToggleRun();
         EXPECT_EQ(rig.controls.caption, "&Start");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliverables, StartPositions,
-                         ::testing::Values(&bounce9Profile, &bounce15Profile, &bounce3Profile,
-                                           &bouncewideProfile),
-                         [](const auto& info) { return std::string(info.param->name); });
+                         ::testing::ValuesIn(testing::kExpectedDeliverables),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ToggleRun, StartReadsTheChoicesBeepsAndSwitchesOnInTheDesignedOrder) {
+// Every choice differs from the value its field holds at program start (all 0), so that a
+// direction read before the dot size or the stimulus kind shows in the sides it writes.
+TEST(ToggleRun, StartReadsDotSizesAndKindBeforeTheDirectionsThenBeepsAndSwitchesOn) {
     EngineRig rig(bounce9Profile);
     rig.setUp();
-    rig.controls.items[RadioGroup::RadioGroup7] = 0;
-    rig.controls.items[RadioGroup::RadioGroup8] = 2;
-    rig.controls.items[RadioGroup::RadioGroup1] = 1;
-    rig.controls.items[RadioGroup::RadioGroup2] = 2;
-    rig.controls.items[RadioGroup::RadioGroup4] = 4;
+    rig.controls.items[RadioGroup::RadioGroup7] = 0;  // klein: picture 5
+    rig.controls.items[RadioGroup::RadioGroup8] = 2;  // groß: picture 7
+    rig.controls.items[RadioGroup::RadioGroup1] = 0;  // ohne Hintergrundpunkte: background 2
+    rig.controls.items[RadioGroup::RadioGroup2] = 2;  // horizontal
+    rig.controls.items[RadioGroup::RadioGroup4] = 4;  // diagonal, links unten nach rechts oben
     rig.controls.trackBar = 8;
 
     rig.engine.ToggleRun();
@@ -61,14 +63,48 @@ TEST(ToggleRun, StartReadsTheChoicesBeepsAndSwitchesOnInTheDesignedOrder) {
     EXPECT_EQ(s.speed, 8);
     EXPECT_EQ(s.leftDotPicture, 5);
     EXPECT_EQ(s.rightDotPicture, 7);
-    EXPECT_EQ(s.stimulusBackground, 0);
-    EXPECT_EQ(s.left, (SideState{0, 5, 64, 65, 1, 0}));
-    EXPECT_EQ(s.right, (SideState{0, 7, 64, 65, 1, -1}));
+    EXPECT_EQ(s.stimulusBackground, 2);
+    EXPECT_EQ(s.left, (SideState{2, 5, 64, 65, 1, 0}));
+    EXPECT_EQ(s.right, (SideState{2, 7, 64, 65, 1, -1}));
     // The fill waits for the first frame: nothing is presented by the start itself.
     EXPECT_TRUE(rig.journal.empty());
     EXPECT_TRUE(allPixelsAre(rig.DXDraw1.surface(), 0xFFFFFF));
     EXPECT_TRUE(allPixelsAre(rig.DXDraw2.surface(), 0xFFFFFF));
 }
+
+struct KindClicks {
+    const char* name;
+    int firstKind;   // RadioGroup1 at the first click
+    int secondKind;  // and at the second
+    std::int32_t backgroundAfterSecond;
+};
+
+class StimulusKindAcrossClicks : public ::testing::TestWithParam<KindClicks> {};
+
+// "Punktdreieck" and "Punktquadrat" keep the background of the last click that chose one; the
+// side moving over it shows which that was.
+TEST_P(StimulusKindAcrossClicks, TheDotKindsKeepTheBackgroundOfTheLastClick) {
+    const KindClicks& c = GetParam();
+    EngineRig rig(bounce9Profile);
+    rig.setUp();
+    rig.controls.items[RadioGroup::RadioGroup2] = 3;  // vertikal
+    rig.controls.items[RadioGroup::RadioGroup1] = c.firstKind;
+    rig.engine.ToggleRun();
+    rig.controls.items[RadioGroup::RadioGroup1] = c.secondKind;
+    rig.engine.ToggleRun();
+    EXPECT_EQ(rig.engine.state().stimulusBackground, c.backgroundAfterSecond);
+    EXPECT_EQ(rig.engine.state().left.backgroundPicture, c.backgroundAfterSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, StimulusKindAcrossClicks,
+                         ::testing::Values(KindClicks{"ohneThenPunktdreieck", 0, 2, 2},
+                                           KindClicks{"ohneThenPunktquadrat", 0, 3, 2},
+                                           KindClicks{"mitThenPunktdreieck", 1, 2, 0},
+                                           KindClicks{"mitThenPunktquadrat", 1, 3, 0},
+                                           KindClicks{"punktdreieckFirstActsLikeMit", 2, 2, 0},
+                                           KindClicks{"punktquadratThenOhne", 3, 0, 2},
+                                           KindClicks{"ohneThenMit", 0, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ToggleRun, TheBackgroundColourIsConvertedForEachSurfaceOnItsOwn) {
     EngineRig rig(bounce9Profile, PixelFormat::Rgb565, PixelFormat::Xrgb8888);
@@ -99,8 +135,7 @@ TEST(ToggleRun, AStopClickBeepsCopiesTheChoicesAndBlanksAndPresentsBothFields) {
     EXPECT_FALSE(rig.timer.enabled());
     EXPECT_EQ(rig.engine.state().speed, 2);
     EXPECT_EQ(rig.engine.state().leftDotPicture, 8);
-    EXPECT_EQ(rig.engine.state().left,
-              (SideState{4, 4, leftBefore.x, leftBefore.y, 0, 0}));
+    EXPECT_EQ(rig.engine.state().left, (SideState{4, 4, leftBefore.x, leftBefore.y, 0, 0}));
     EXPECT_EQ(rig.journal, (std::vector<std::string>{"present DXDraw1", "present DXDraw2"}));
     EXPECT_TRUE(allPixelsAre(rig.screen1.shown.back().image, 0));
     EXPECT_TRUE(allPixelsAre(rig.screen2.shown.back().image, 0));
@@ -186,8 +221,7 @@ TEST(HaltRun, WhileRunningStopsWithoutBeepingOrReadingTheChoices) {
 
     rig.engine.HaltRun();
 
-    EXPECT_EQ(rig.controls.log,
-              (std::vector<std::string>{"wechseln enabled", "caption &Start"}));
+    EXPECT_EQ(rig.controls.log, (std::vector<std::string>{"wechseln enabled", "caption &Start"}));
     EXPECT_FALSE(rig.timer.enabled());
     EXPECT_EQ(rig.engine.state(), before);
     EXPECT_EQ(rig.journal, (std::vector<std::string>{"present DXDraw1", "present DXDraw2"}));

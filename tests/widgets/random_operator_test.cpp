@@ -27,7 +27,7 @@ constexpr int kActions = 20000;
 
 // A small generator of our own, so that the sequence of actions is the same everywhere.
 class SplitMix {
-public:
+  public:
     explicit SplitMix(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -37,7 +37,7 @@ public:
     }
     int below(int bound) { return static_cast<int>(next() % static_cast<std::uint64_t>(bound)); }
 
-private:
+  private:
     std::uint64_t state_;
 };
 
@@ -95,7 +95,8 @@ QString invariantBroken(const Session& session, int pictureCount) {
         rig.DXDraw2.height() != rig.profile.draw2.height) {
         return QStringLiteral("a field changed its size");
     }
-    if (rig.DXDraw2.left() - rig.DXDraw1.left() != rig.profile.draw2.left - rig.profile.draw1.left) {
+    if (rig.DXDraw2.left() - rig.DXDraw1.left() !=
+        rig.profile.draw2.left - rig.profile.draw1.left) {
         return QStringLiteral("the fields moved apart");
     }
     return {};
@@ -129,9 +130,9 @@ void act(Session& session, SplitMix& random) {
         return;
     }
     if (rig.panel.isVisible() && choice < 70) {
-        QAbstractButton* const buttons[] = {rig.panel.Button1,      rig.panel.Button2,
-                                            rig.panel.Button3,      rig.panel.Button4,
-                                            rig.panel.StartButton,  rig.panel.StartButton,
+        QAbstractButton* const buttons[] = {rig.panel.Button1,       rig.panel.Button2,
+                                            rig.panel.Button3,       rig.panel.Button4,
+                                            rig.panel.StartButton,   rig.panel.StartButton,
                                             rig.panel.WechselButton, rig.panel.CheckBox1};
         QAbstractButton* button = buttons[random.below(static_cast<int>(std::size(buttons)))];
         if (button == rig.panel.Button2 || button == rig.panel.Button3) {
@@ -151,11 +152,14 @@ void act(Session& session, SplitMix& random) {
                                          RadioGroup::RadioGroup5, RadioGroup::RadioGroup7,
                                          RadioGroup::RadioGroup8};
             if (TRadioGroup* group = rig.dialog.group(groups[random.below(7)])) {
-                click(group->item(random.below(group->count())));
+                // On the round indicator: the middle of a wide item may lie beyond its text,
+                // where a click selects nothing.
+                QRadioButton* item = group->item(random.below(group->count()));
+                QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
             }
         } else if (what < 16) {
-            const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown,
-                                    Qt::Key_Home, Qt::Key_End};
+            const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                                    Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
             QTest::keyClick(rig.dialog.TrackBar1, keys[random.below(6)]);
         } else if (what == 16) {
             click(rig.dialog.OKBtn);
@@ -169,9 +173,9 @@ void act(Session& session, SplitMix& random) {
         return;
     }
     if (session.calibration.isVisible()) {
-        QAbstractButton* const buttons[] = {session.calibration.BitBtn4, session.calibration.BitBtn5,
-                                            session.calibration.BitBtn7, session.calibration.BitBtn8,
-                                            session.calibration.Button1};
+        QAbstractButton* const buttons[] = {
+            session.calibration.BitBtn4, session.calibration.BitBtn5, session.calibration.BitBtn7,
+            session.calibration.BitBtn8, session.calibration.Button1};
         if (random.below(8) == 0) {
             session.calibration.close();
         } else {
@@ -185,7 +189,7 @@ void act(Session& session, SplitMix& random) {
 class RandomOperatorTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void everyActionKeepsTheRunStateWhole_data() {
         QTest::addColumn<const BuildProfile*>("profile");
         QTest::addColumn<quint64>("seed");

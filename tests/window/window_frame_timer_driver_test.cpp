@@ -106,4 +106,4 @@ class FrameTimerDriverTest : public QObject {
 }  // namespace bounce
 
 QTEST_MAIN(bounce::FrameTimerDriverTest)
-#include "gl_frame_timer_driver_test.moc"
+#include "window_frame_timer_driver_test.moc"

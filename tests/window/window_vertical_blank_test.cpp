@@ -1,8 +1,7 @@
-// The arithmetic of the software vertical blank and of the check whether swaps wait.
+// The arithmetic of the software vertical blank.
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <vector>
 
 #include "display/window/vertical_blank.h"
 
@@ -44,29 +43,14 @@ TEST(NextBlank, TwoWaitsInARowAreAPeriodApart) {
     EXPECT_EQ(second - first, kPeriod);
 }
 
-struct SwapCase {
-    const char* name;
-    std::vector<BlankClock::duration> times;
-    bool waits;
-};
-
-class SwapsWait : public ::testing::TestWithParam<SwapCase> {};
-
-TEST_P(SwapsWait, WhenTheMedianSwapTakesHalfAPeriod) {
-    EXPECT_EQ(swapsWaitForBlank(GetParam().times, kPeriod), GetParam().waits);
+TEST(SoftwareVerticalBlank, NumbersEachBlankFromItsStart) {
+    const SoftwareVerticalBlank blank(kPeriod);
+    for (const std::uint64_t number : {1u, 2u, 600u}) {
+        EXPECT_EQ(blank.blankAt(blank.startOf(number)), number);
+        EXPECT_EQ(blank.blankAt(blank.startOf(number) - 1ns), number - 1);
+        EXPECT_EQ(blank.startOf(number) - blank.startOf(number - 1), kPeriod);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Probes, SwapsWait,
-    ::testing::Values(SwapCase{"VirtualDisplay", {200us, 150us, 180us, 170us}, false},
-                      SwapCase{"Vsync", {16ms, 15900us, 16100us, 16ms}, true},
-                      // One slow swap on a busy machine does not make a driver wait.
-                      SwapCase{"OneSlowSwap", {200us, 40ms, 180us, 170us}, false},
-                      // One quick swap, a queued one, does not make a waiting driver quick.
-                      SwapCase{"OneQueuedSwap", {16ms, 100us, 16ms, 16ms}, true},
-                      SwapCase{"ExactlyHalfAPeriod", {8ms, 8ms, 8ms}, true},
-                      SwapCase{"NoSwaps", {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RefreshPeriod, FollowsTheRateAndIsSixtyHertzWhenUnknown) {
     EXPECT_EQ(std::chrono::duration_cast<std::chrono::microseconds>(refreshPeriod(100.0)), 10000us);

@@ -216,4 +216,4 @@ class CalibrationDialogTest : public QObject {
 }  // namespace bounce
 
 QTEST_MAIN(bounce::CalibrationDialogTest)
-#include "gl_calibration_dialog_test.moc"
+#include "window_calibration_dialog_test.moc"

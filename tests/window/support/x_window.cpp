@@ -36,3 +36,14 @@ void closeThroughFrame(WId window) {
 }
 
 }  // namespace bounce::testing
+
+namespace bounce::testing {
+
+void freePixmap(std::uint32_t pixmap) {
+    Display* display = XOpenDisplay(nullptr);
+    XFreePixmap(display, pixmap);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+}  // namespace bounce::testing

@@ -1,6 +1,6 @@
 // The projection window on a real X server: what its two drawing controls put on the screen,
 // pixel by pixel, and how the window behaves as a window.
-#include <QOpenGLContext>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,16 +10,17 @@
 #include "display/steady_clock.h"
 #include "display/window/projection_window.h"
 #include "engine/stimulus_engine.h"
+#include "moving_dots.h"
 #include "profiles/bounce3.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
 #include "support/error_boxes.h"
-#include "moving_dots.h"
 #include "support/root_image.h"
 #include "support/screen_check.h"
 #include "support/x_window.h"
 
 Q_DECLARE_METATYPE(const bounce::BuildProfile*)
+Q_DECLARE_METATYPE(bounce::PresentMethod)
 
 namespace bounce {
 namespace {
@@ -83,12 +84,24 @@ class ProjectionWindowTest : public QObject {
     }
 
     // Frames of a run with moving dots over the random field: everything the frame step drew
-    // into the surfaces is on the screen, every pixel at its place.
-    void framesOfARunReachTheScreenExactly_data() { profiles_data(); }
+    // into the surfaces is on the screen, every pixel at its place, on the server's blank
+    // clock and on the software clock that stands in where a server has none.
+    void framesOfARunReachTheScreenExactly_data() {
+        QTest::addColumn<const BuildProfile*>("profile");
+        QTest::addColumn<PresentMethod>("method");
+        for (const BuildProfile* profile : {&bounce9Profile, &bounce3Profile, &bouncewideProfile}) {
+            const QByteArray name(profile->name.data(),
+                                  static_cast<qsizetype>(profile->name.size()));
+            QTest::newRow(name) << profile << PresentMethod::Present;
+            QTest::newRow(name + "/fallback") << profile << PresentMethod::Fallback;
+        }
+    }
     void framesOfARunReachTheScreenExactly() {
         QFETCH(const BuildProfile*, profile);
-        TProjektionsfenster window(*profile);
+        QFETCH(PresentMethod, method);
+        TProjektionsfenster window(*profile, {.method = method});
         window.showMaximisedAndSetUp();
+        QCOMPARE(window.presentMethod(), method);
         testing::MovingDots controls(profile->directionSet);
         SteadyMillisecondClock clock;
         FrameTimer timer(clock, nullptr);
@@ -104,8 +117,44 @@ class ProjectionWindowTest : public QObject {
         }
 
         QVERIFY(engine.state().left.x != start.left.x || engine.state().left.y != start.left.y);
-        const auto difference = screenDiffers(window, bothFields(window));
+        auto difference = screenDiffers(window, bothFields(window));
         QVERIFY2(!difference, difference.value_or("").c_str());
+
+        // A stop fills both fields black and presents them.
+        engine.ToggleRun();
+        difference = screenDiffers(window, {});
+        QVERIFY2(!difference, difference.value_or("").c_str());
+    }
+
+    // A run counts its own presents, and its stop sums them up in one line: here five frame
+    // steps of two presents each, and the two presents of the stop.
+    void aRunSumsUpItsTimingInOneLine() {
+        TProjektionsfenster window(bounce9Profile);
+        window.showMaximisedAndSetUp();
+        testing::MovingDots controls(bounce9Profile.directionSet);
+        SteadyMillisecondClock clock;
+        FrameTimer timer(clock, nullptr);
+        StimulusEngine engine(
+            bounce9Profile,
+            {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()},
+            controls, timer);
+        PresentSurface(window.DXDraw1());
+
+        engine.ToggleRun();
+        window.startTimedRun();
+        for (int frame = 0; frame < 5; ++frame) {
+            engine.DXTimer1Timer(1);
+        }
+        engine.ToggleRun();
+        const QString line = QString::fromStdString(window.endTimedRun());
+
+        const QRegularExpression expected(
+            QStringLiteral("^run: 5 frame steps, 12 presents, [0-9]+ late, [0-9]+\\.[0-9]{2} Hz, "
+                           "present$"));
+        QVERIFY2(expected.match(line).hasMatch(), qPrintable(line));
+        const PresentRecord& last = window.presentLog().newest(0);
+        QCOMPARE(last.field, Field::Right);
+        QVERIFY(last.completedMsc >= last.targetMsc);
     }
 
     // In bouncewide the fields share the client column 512, where DXDraw2 lies above DXDraw1,
@@ -133,6 +182,10 @@ class ProjectionWindowTest : public QObject {
     void uncoveredFieldShowsItsCurrentSurface() {
         TProjektionsfenster window(bounce9Profile);
         window.showMaximisedAndSetUp();
+        // Whatever the window manager still does to the new window is done before the check
+        // that a fill alone changes nothing.
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!screenDiffers(window, {}));
         fillAndPresent(window.DXDraw1(), kRawWhite);
         fillAndPresent(window.DXDraw2(), kRawWhite);
         const Surface white = window.DXDraw1().surface();
@@ -154,49 +207,53 @@ class ProjectionWindowTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!screenDiffers(window, bothFields(window)), kScreenTimeout);
     }
 
-    // A context that goes away is noticed at the next drawing call, made anew, and the field
+    // Resources the server no longer has (here the pixmap of DXDraw2, freed by another
+    // client) are noticed at the next present, made anew by the next IsDrawable, and the field
     // starts black, as after any loss; then it draws as before.
-    void lostContextIsRestored() {
+    void lostPixmapIsRestored() {
         TProjektionsfenster window(bounce9Profile);
         window.showMaximisedAndSetUp();
-        fillAndPresent(window.DXDraw2(), kRawWhite);
         fillAndPresent(window.DXDraw1(), kRawWhite);
-        const Surface white = window.DXDraw2().surface();
+        fillAndPresent(window.DXDraw2(), kRawWhite);
+        const Surface white = window.DXDraw1().surface();
+        const std::uint32_t lostPixmap = window.pixmapOf(window.DXDraw2());
 
-        delete QOpenGLContext::currentContext();
+        testing::freePixmap(lostPixmap);
+        PresentSurface(window.DXDraw2());
         QVERIFY(IsDrawable(window.DXDraw1()));
         QVERIFY(IsDrawable(window.DXDraw2()));
+        QVERIFY(window.pixmapOf(window.DXDraw2()) != lostPixmap);
         const Surface black(white.format(), white.width(), white.height());
-        QTRY_VERIFY_WITH_TIMEOUT(!screenDiffers(window, {{placeOf(window.DXDraw1()), &black},
-                                                         {placeOf(window.DXDraw2()), &white}}),
+        QTRY_VERIFY_WITH_TIMEOUT(!screenDiffers(window, {{placeOf(window.DXDraw1()), &white},
+                                                         {placeOf(window.DXDraw2()), &black}}),
                                  kScreenTimeout);
 
-        fillAndPresent(window.DXDraw1(), kRawWhite);
+        fillAndPresent(window.DXDraw2(), kRawWhite);
         const auto difference = screenDiffers(window, bothFields(window));
         QVERIFY2(!difference, difference.value_or("").c_str());
     }
 
-    // A control too large for the display's OpenGL can't be set up: the error box says why, the
+    // A control larger than an X window can be can't be set up: the error box says why, the
     // control stays not set up, and the other field works on.
     void failedSetUpIsReportedAndTheOtherFieldWorks() {
         BuildProfile oversized = bounce9Profile;
-        oversized.draw2.width = 17000;
+        oversized.draw2.width = 40000;
         TProjektionsfenster window(oversized);
 
         const QStringList boxes = errorBoxesDuring([&window] { window.showMaximisedAndSetUp(); });
 
         QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes[0].startsWith("Tarvo: A drawing surface of 17000 x 165 pixels"),
+        QVERIFY2(boxes[0].startsWith(QString::fromUtf8(
+                     "Tarvo: Der X-Server kann kein Bild von 40000 x 165 Pixeln")),
                  qPrintable(boxes[0]));
         QVERIFY(window.DXDraw1().isSetUp());
         QVERIFY(!window.DXDraw2().isSetUp());
         QVERIFY(window.isVisible());
         fillAndPresent(window.DXDraw1(), kRawWhite);
         fillAndPresent(window.DXDraw2(), kRawWhite);
-        settle();
-        const auto difference =
-            screenDiffers(window, {{placeOf(window.DXDraw1()), &window.DXDraw1().surface()}});
-        QVERIFY2(!difference, difference.value_or("").c_str());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !screenDiffers(window, {{placeOf(window.DXDraw1()), &window.DXDraw1().surface()}}),
+            kScreenTimeout);
     }
 
     void closingThroughTheFrameOnlyHides() {
@@ -247,4 +304,4 @@ class ProjectionWindowTest : public QObject {
 }  // namespace bounce
 
 QTEST_MAIN(bounce::ProjectionWindowTest)
-#include "gl_projection_window_test.moc"
+#include "window_projection_window_test.moc"

@@ -1,0 +1,64 @@
+#include "display/present_log.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace bounce {
+
+namespace {
+
+std::size_t bucket(std::uint64_t blanks) {
+    return static_cast<std::size_t>(std::min<std::uint64_t>(blanks, RunTiming::kBuckets - 1));
+}
+
+}  // namespace
+
+double RunTiming::refreshHz() const {
+    if (lastMsc <= firstMsc || lastUst <= firstUst) {
+        return 0.0;
+    }
+    return static_cast<double>(lastMsc - firstMsc) * 1e6 / static_cast<double>(lastUst - firstUst);
+}
+
+void PresentLog::record(const PresentRecord& present) {
+    ring_[count_ % kCapacity] = present;
+    ++count_;
+
+    if (run_.presents == 0) {
+        run_.firstMsc = present.completedMsc;
+        run_.firstUst = present.ust;
+    }
+    run_.lastMsc = present.completedMsc;
+    run_.lastUst = present.ust;
+    ++run_.presents;
+    if (present.late()) {
+        ++run_.late;
+    }
+    // A frame step presents the right field and then the left one; the presents of a stop
+    // or of the calibration come the other way round and are no step.
+    if (hasPrevious_ && previous_.field == Field::Right && present.field == Field::Left) {
+        ++run_.steps;
+        ++run_.rightBeforeLeftBlanks[bucket(present.completedMsc - previous_.completedMsc)];
+        if (hasStep_) {
+            ++run_.stepBlanks[bucket(previous_.completedMsc - lastStepMsc_)];
+        }
+        hasStep_ = true;
+        lastStepMsc_ = previous_.completedMsc;
+    }
+    hasPrevious_ = true;
+    previous_ = present;
+}
+
+void PresentLog::startRun() {
+    run_ = RunTiming();
+    hasPrevious_ = false;
+    hasStep_ = false;
+}
+
+const PresentRecord& PresentLog::newest(std::size_t n) const {
+    // Asking for more than the ring holds is a mistake of the caller.
+    assert(n < size());
+    return ring_[(count_ - 1 - n) % kCapacity];
+}
+
+}  // namespace bounce

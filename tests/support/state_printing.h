@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+
+#include "engine/stimulus_state.h"
+
+namespace bounce {
+
+// Test failures show a side's fields by name rather than as bytes.
+inline void PrintTo(const SideState& side, std::ostream* out) {
+    *out << "{background " << side.backgroundPicture << ", object " << side.objectPicture
+         << ", at (" << side.x << ", " << side.y << "), step (" << side.stepX << ", " << side.stepY
+         << ")}";
+}
+
+}  // namespace bounce

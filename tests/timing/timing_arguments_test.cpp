@@ -1,0 +1,71 @@
+// What bounce-timing takes on its command line, and what it refuses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "timing/timing_arguments.h"
+
+namespace bounce {
+namespace {
+
+std::optional<TimingArguments> parse(std::vector<std::string> arguments,
+                                     std::string* error = nullptr) {
+    std::string reason;
+    auto parsed = parseTimingArguments(arguments, reason);
+    if (error != nullptr) {
+        *error = reason;
+    }
+    return parsed;
+}
+
+TEST(TimingArguments, DefaultsToSixHundredStepsOnTheBlankClockAsText) {
+    const auto parsed = parse({"bouncewide"});
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->profile->name, "bouncewide");
+    EXPECT_EQ(parsed->steps, 600);
+    EXPECT_EQ(parsed->method, PresentMethod::Present);
+    EXPECT_FALSE(parsed->json);
+}
+
+TEST(TimingArguments, TakesItsOptionsInAnyOrder) {
+    const auto parsed = parse({"--json", "--steps", "3000", "bounce3", "--fallback"});
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->profile->name, "bounce3");
+    EXPECT_EQ(parsed->steps, 3000);
+    EXPECT_EQ(parsed->method, PresentMethod::Fallback);
+    EXPECT_TRUE(parsed->json);
+}
+
+struct BadCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* reason;
+};
+
+class BadTimingArguments : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadTimingArguments, AreRefusedWithTheReason) {
+    std::string error;
+    EXPECT_FALSE(parse(GetParam().arguments, &error));
+    EXPECT_EQ(error, GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadTimingArguments,
+    ::testing::Values(
+        BadCase{"NoProgram", {}, "which program's fields to test?"},
+        BadCase{"UnknownProgram", {"bounce7"}, "no program named \"bounce7\""},
+        BadCase{"TwoPrograms", {"bounce9", "bounce3"}, "unknown argument \"bounce3\""},
+        BadCase{"UnknownOption", {"bounce9", "--fast"}, "unknown argument \"--fast\""},
+        BadCase{"StepsWithoutNumber", {"bounce9", "--steps"}, "--steps needs a number"},
+        BadCase{"ZeroSteps",
+                {"bounce9", "--steps", "0"},
+                "--steps takes a whole number from 1 to 100000, not \"0\""},
+        BadCase{"StepsNotANumber",
+                {"bounce9", "--steps", "12x"},
+                "--steps takes a whole number from 1 to 100000, not \"12x\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace bounce

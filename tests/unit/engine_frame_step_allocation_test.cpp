@@ -1,0 +1,148 @@
+// A frame step draws from memory made before the run: every global allocation is counted, and
+// ticks of a running presentation must make none.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "display/drawing_control.h"
+#include "display/frame_timer.h"
+#include "engine/stimulus_engine.h"
+#include "expected_deliverables.h"
+#include "fake_clock.h"
+#include "moving_dots.h"
+#include "null_screen.h"
+#include "profiles/picture_lists.h"
+
+namespace {
+
+long allocations = 0;
+
+void* counted(std::size_t size) {
+    ++allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* countedOrThrow(std::size_t size) {
+    if (void* p = counted(size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+// Every form of new and delete that a sanitizer's runtime would otherwise supply, so that all
+// of them pair with malloc and free. Not inlined, so that the compiler pairs each delete with
+// these and not with a malloc it sees inside.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    return countedOrThrow(size);
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) {
+    return countedOrThrow(size);
+}
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return counted(size);
+}
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return counted(size);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+
+namespace bounce {
+namespace {
+
+using testing::ExpectedDeliverable;
+
+// Without this the test below could not fail: a counter that never counts reads 0 too.
+TEST(CountingAllocator, SeesAnAllocation) {
+    // Through a volatile pointer, so that the compiler cannot leave the allocation out.
+    static int* volatile made = nullptr;
+    const long before = allocations;
+    made = new int(7);
+    const long after = allocations;
+    delete made;
+    EXPECT_EQ(after - before, 1);
+}
+
+struct Case {
+    const ExpectedDeliverable* deliverable;
+    PixelFormat format;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.deliverable->name << (c.format == PixelFormat::Rgb565 ? " 16-bit" : " 32-bit");
+}
+
+class FrameStepAllocations : public ::testing::TestWithParam<Case> {};
+
+// Dots moving over the random field on both sides, long enough to turn at several edges, on a
+// 32-bit and a 16-bit desktop (plain and keyed copies differ per format).
+TEST_P(FrameStepAllocations, TicksOfARunAllocateNothing) {
+    const BuildProfile& profile = *GetParam().deliverable->profile;
+    testing::NullScreen screen1(GetParam().format);
+    testing::NullScreen screen2(GetParam().format);
+    PictureList list1 = makePictureList(profile);
+    PictureList list2 = makePictureList(profile);
+    DrawingControl DXDraw1(screen1, list1, profile.draw1);
+    DrawingControl DXDraw2(screen2, list2, profile.draw2);
+    DXDraw1.setUp();
+    DXDraw2.setUp();
+    testing::FakeClock clock;
+    testing::MovingDots controls(profile.directionSet);
+    StimulusEngine* engine = nullptr;
+    FrameTimer timer(clock, [&engine](int lagCount) { engine->DXTimer1Timer(lagCount); });
+    StimulusEngine running(profile, {DXDraw1, DXDraw2, list1, list2}, controls, timer);
+    engine = &running;
+    running.ToggleRun();
+    const StimulusState start = running.state();
+
+    constexpr int kTicks = 200;
+    int ticks = 0;
+    const long before = allocations;
+    for (int i = 0; i < kTicks; ++i) {
+        clock.advance(1);
+        ticks += timer.poll() ? 1 : 0;
+    }
+    const long made = allocations - before;
+
+    EXPECT_EQ(made, 0);
+    ASSERT_EQ(ticks, kTicks);
+    EXPECT_NE(running.state(), start) << "the dots did not move";
+}
+
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    for (const ExpectedDeliverable& deliverable : testing::kExpectedDeliverables) {
+        all.push_back({&deliverable, PixelFormat::Xrgb8888});
+        all.push_back({&deliverable, PixelFormat::Rgb565});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Deliverables, FrameStepAllocations, ::testing::ValuesIn(cases()),
+                         [](const auto& info) {
+                             return std::string(info.param.deliverable->name) +
+                                    (info.param.format == PixelFormat::Rgb565 ? "_16bit"
+                                                                              : "_32bit");
+                         });
+
+}  // namespace
+}  // namespace bounce

@@ -1,0 +1,99 @@
+// bounce-timing: a display sync test with a program's own fields. It opens the projection
+// window of the named program, runs frame steps through the same engine and present path as
+// the program, and reports how the presents met the display's blanks.
+#include <QApplication>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display/frame_timer.h"
+#include "display/steady_clock.h"
+#include "display/timing_report.h"
+#include "display/window/display_check.h"
+#include "display/window/frame_timer_driver.h"
+#include "display/window/projection_window.h"
+#include "engine/stimulus_engine.h"
+#include "timing/timing_arguments.h"
+#include "timing/timing_controls.h"
+
+namespace {
+
+constexpr int kExitOnTarget = 0;
+constexpr int kExitLateOrFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitFallback = 3;
+
+int runTest(const bounce::TimingArguments& arguments, char* programName) {
+    using namespace bounce;
+    const BuildProfile& profile = *arguments.profile;
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    int qtArgc = 1;
+    char* qtArgv[] = {programName, nullptr};
+    QApplication application(qtArgc, qtArgv);
+
+    TProjektionsfenster window(profile, {.method = arguments.method});
+    window.showMaximisedAndSetUp();
+    if (!window.DXDraw1().isSetUp() || !window.DXDraw2().isSetUp()) {
+        std::fprintf(stderr, "bounce-timing: the fields of %.*s could not be set up\n",
+                     static_cast<int>(profile.name.size()), profile.name.data());
+        return kExitLateOrFailed;
+    }
+
+    TimingControls controls;
+    SteadyMillisecondClock clock;
+    int steps = 0;
+    StimulusEngine* engineOfTimer = nullptr;
+    FrameTimer timer(clock, [&](int lagCount) {
+        engineOfTimer->DXTimer1Timer(lagCount);
+        if (++steps == arguments.steps) {
+            QApplication::exit();
+        }
+    });
+    timer.setInterval(1);
+    // The test measures the display, whichever window has the focus.
+    timer.setActiveOnly(false);
+    StimulusEngine engine(
+        profile, {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()},
+        controls, timer);
+    engineOfTimer = &engine;
+    FrameTimerDriver driver(timer);
+
+    engine.ToggleRun();
+    window.startTimedRun();
+    QApplication::exec();
+    // The figures of the frame steps alone, before the stop presents once more.
+    const RunTiming run = window.presentLog().run();
+    engine.ToggleRun();
+    window.endTimedRun();
+
+    const PresentMethod method = window.presentMethod();
+    if (arguments.json) {
+        std::printf("%s\n", jsonReport(run, method, window.sharedMemory()).c_str());
+    } else {
+        std::printf("program:               %.*s\n%s", static_cast<int>(profile.name.size()),
+                    profile.name.data(), textReport(run, method, window.sharedMemory()).c_str());
+    }
+    if (run.late > 0 || run.steps == 0) {
+        return kExitLateOrFailed;
+    }
+    return method == PresentMethod::Present ? kExitOnTarget : kExitFallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    const auto parsed = bounce::parseTimingArguments(arguments, error);
+    if (!parsed) {
+        std::fprintf(stderr, "bounce-timing: %s\n%s\n", error.c_str(), bounce::kTimingUsage);
+        return kExitUsage;
+    }
+    bounce::chooseX11Platform();
+    if (const std::optional<std::string> problem = bounce::displayProblem()) {
+        std::fprintf(stderr, "bounce-timing: %s\n", problem->c_str());
+        return kExitLateOrFailed;
+    }
+    return runTest(*parsed, argv[0]);
+}

@@ -1,0 +1,72 @@
+#include "timing/timing_arguments.h"
+
+#include <charconv>
+
+#include "profiles/bounce15.h"
+#include "profiles/bounce3.h"
+#include "profiles/bounce9.h"
+#include "profiles/bouncewide.h"
+
+namespace bounce {
+
+namespace {
+
+// Far more than a display test needs, and small enough that a run ends within the hour.
+constexpr int kMostSteps = 100000;
+
+const BuildProfile* profileNamed(const std::string& name) {
+    for (const BuildProfile* profile :
+         {&bounce9Profile, &bounce15Profile, &bounce3Profile, &bouncewideProfile}) {
+        if (profile->name == name) {
+            return profile;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<TimingArguments> parseTimingArguments(std::span<const std::string> arguments,
+                                                    std::string& error) {
+    TimingArguments parsed;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--fallback") {
+            parsed.method = PresentMethod::Fallback;
+        } else if (argument == "--json") {
+            parsed.json = true;
+        } else if (argument == "--steps") {
+            if (i + 1 == arguments.size()) {
+                error = "--steps needs a number";
+                return std::nullopt;
+            }
+            const std::string& value = arguments[++i];
+            int steps = 0;
+            const auto [end, problem] =
+                std::from_chars(value.data(), value.data() + value.size(), steps);
+            if (problem != std::errc() || end != value.data() + value.size() || steps < 1 ||
+                steps > kMostSteps) {
+                error = "--steps takes a whole number from 1 to " + std::to_string(kMostSteps) +
+                        ", not \"" + value + "\"";
+                return std::nullopt;
+            }
+            parsed.steps = steps;
+        } else if (parsed.profile == nullptr && !argument.starts_with("-")) {
+            parsed.profile = profileNamed(argument);
+            if (parsed.profile == nullptr) {
+                error = "no program named \"" + argument + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown argument \"" + argument + "\"";
+            return std::nullopt;
+        }
+    }
+    if (parsed.profile == nullptr) {
+        error = "which program's fields to test?";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+}  // namespace bounce
