@@ -160,7 +160,7 @@ void TOKBottomDlg::reject() { CancelBtnClick(); }
 
 void TOKBottomDlg::closeEvent(QCloseEvent* event) {
     event->ignore();
-    hide();
+    leave();
 }
 
 }  // namespace bounce
