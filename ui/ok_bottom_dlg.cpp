@@ -161,7 +161,7 @@ void TOKBottomDlg::reject() { CancelBtnClick(); }
 
 void TOKBottomDlg::closeEvent(QCloseEvent* event) {
     event->ignore();
-    hide();
+    leave();
 }
 
 }  // namespace bounce

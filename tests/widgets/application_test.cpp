@@ -11,7 +11,7 @@ namespace {
 
 // An object whose handling of any event fails, as a handler of the program might.
 class FailingObject : public QObject {
-public:
+  public:
     bool event(QEvent*) override { throw std::runtime_error("Die Oberfläche ist verloren."); }
 };
 
@@ -20,7 +20,7 @@ public:
 class ApplicationTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void anEscapedExceptionIsShownCaptionedTarvoAndTheProgramGoesOn() {
         QString title;
         QString text;

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QCloseEvent>
 #include <QtTest>
 
 #include "expected_deliverables.h"
@@ -64,12 +63,15 @@ const GroupRow kGroups[] = {
     {"RadioGroup8", "Punktgröße (rechts)", &kDotSizes, nullptr, 3},
 };
 
-// The dialog shown from the panel, active, as the operator first sees it.
-void openFromThePanel(PanelRig& rig) {
+// Opens the dialog from the panel as the operator does; answers whether it became the active
+// window.
+bool openFromThePanel(PanelRig& rig) {
     rig.panel.show();
-    QVERIFY(QTest::qWaitForWindowActive(&rig.panel));
+    if (!QTest::qWaitForWindowActive(&rig.panel)) {
+        return false;
+    }
     QTest::mouseClick(rig.panel.Button4, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(&rig.dialog));
+    return QTest::qWaitForWindowActive(&rig.dialog);
 }
 
 }  // namespace
@@ -142,7 +144,7 @@ class DialogTest : public QObject {
     void firstFocusOnOkAndTabInTheWrittenOrder() {
         QFETCH(const ExpectedDeliverable*, deliverable);
         PanelRig rig(*deliverable->profile);
-        openFromThePanel(rig);
+        QVERIFY(openFromThePanel(rig));
         QCOMPARE(QApplication::focusWidget(), rig.dialog.OKBtn);
         QCOMPARE(testing::tabStops(&rig.dialog), testing::expectedTabStops(deliverable->dialog));
     }
@@ -165,7 +167,7 @@ class DialogTest : public QObject {
         QFETCH(QString, focus);
         QFETCH(QString, clicked);
         PanelRig rig(bounce9Profile);
-        openFromThePanel(rig);
+        QVERIFY(openFromThePanel(rig));
         QWidget* target = rig.dialog.findChild<QWidget*>(focus);
         if (auto* group = qobject_cast<TRadioGroup*>(target)) {
             target = group->item(group->itemIndex());
@@ -232,11 +234,11 @@ class DialogTest : public QObject {
         QVERIFY(rig.panel.isVisible());
     }
 
-    // The close box asks the window to close as the window system does; it runs neither
-    // button's handler.
-    void theCloseBoxOnlyHidesAndLeavesThePanelHidden() {
+    // Closing through the frame leaves as "Abbrechen" does, without running either button's
+    // handler: a panel left hidden could not be reached again, and the program not ended.
+    void theCloseBoxLeavesAsAbbrechenAndShowsThePanel() {
         PanelRig rig(bounce9Profile);
-        openFromThePanel(rig);
+        QVERIFY(openFromThePanel(rig));
         rig.dialog.RadioGroup4->setItemIndex(6);
         QSignalSpy ok(rig.dialog.OKBtn, &QPushButton::clicked);
         QSignalSpy cancel(rig.dialog.CancelBtn, &QPushButton::clicked);
@@ -244,7 +246,7 @@ class DialogTest : public QObject {
         QVERIFY(!rig.dialog.isVisible());
         QCOMPARE(ok.count(), 0);
         QCOMPARE(cancel.count(), 0);
-        QVERIFY(!rig.panel.isVisible());
+        QVERIFY(rig.panel.isVisible());
         QCOMPARE(rig.dialog.RadioGroup4->itemIndex(), 6);
     }
 };

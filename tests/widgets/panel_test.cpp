@@ -33,10 +33,10 @@ void addDeliverables() {
     }
 }
 
-// The panel shown and active, as after start-up.
-void showActive(PanelRig& rig) {
+// Shows the panel as start-up does; answers whether it became the active window.
+bool showActive(PanelRig& rig) {
     rig.panel.show();
-    QVERIFY(QTest::qWaitForWindowActive(&rig.panel));
+    return QTest::qWaitForWindowActive(&rig.panel);
 }
 
 // Answers the next modal colour dialog with a colour, or cancels it, as soon as it is open.
@@ -90,7 +90,7 @@ class PanelTest : public QObject {
 
         // "Monitor eichen" has the focus when the panel first comes up, and Tab goes on from
         // there in the written order.
-        showActive(rig);
+        QVERIFY(showActive(rig));
         QCOMPARE(QApplication::focusWidget(), rig.panel.Button1);
         QCOMPARE(testing::tabStops(&rig.panel), testing::expectedTabStops(form));
     }
@@ -135,7 +135,7 @@ class PanelTest : public QObject {
         QFETCH(int, key);
         QFETCH(QString, control);
         PanelRig rig(*deliverable->profile);
-        showActive(rig);
+        QVERIFY(showActive(rig));
         QList<QSignalSpy*> spies;
         for (QAbstractButton* button : rig.panel.findChildren<QAbstractButton*>()) {
             spies << new QSignalSpy(button, &QAbstractButton::clicked);
@@ -300,7 +300,7 @@ class PanelTest : public QObject {
     // field shows the background colour of that start for the whole run.
     void aBackgroundColourChosenDuringARunShowsOnlyAtTheNextStart() {
         PanelRig rig(bounce9Profile);
-        showActive(rig);
+        QVERIFY(showActive(rig));
         rig.dialog.RadioGroup2->setItemIndex(7);
         QTest::mouseClick(rig.panel.StartButton, Qt::LeftButton);
         const auto tick = [&rig] {
