@@ -225,11 +225,11 @@ class RandomOperatorTest : public QObject {
             session->rig.screen2.shown.clear();
             // Until it has been ended, the program can always be ended from the panel: it is
             // shown, or the properties dialog is, which leads back to it however it is left.
-            QVERIFY2(session->ended || session->rig.panel.isVisible() ||
-                         session->rig.dialog.isVisible(),
-                     qPrintable(QStringLiteral("after action %1: neither the panel nor the "
-                                               "properties dialog is shown")
-                                    .arg(action)));
+            QVERIFY2(
+                session->ended || session->rig.panel.isVisible() || session->rig.dialog.isVisible(),
+                qPrintable(QStringLiteral("after action %1: neither the panel nor the "
+                                          "properties dialog is shown")
+                               .arg(action)));
             const QString broken = invariantBroken(*session, pictureCount);
             QVERIFY2(broken.isEmpty(),
                      qPrintable(QStringLiteral("after action %1: %2").arg(action).arg(broken)));
