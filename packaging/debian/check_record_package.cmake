@@ -1,5 +1,5 @@
 # Builds the bounce-record package from the executable as it was built and checks what a
-# user's dpkg will see: name, version, the libraries it needs, its one file, and that the
+# user's dpkg will see: name, version, the libraries it needs, its files, and that the
 # packaged program runs.
 #   cmake -D CPACK_CONFIG=<cpack/bounce-record.cmake> -D WORK_DIR=<scratch dir>
 #         -D VERSION=<x.y.z> -P check_record_package.cmake
@@ -61,8 +61,11 @@ foreach(line IN LISTS lines)
     list(APPEND files "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
   endif()
 endforeach()
-if(NOT files STREQUAL "-rwxr-xr-x ./usr/bin/bounce-record")
-  fail("package holds\n  ${files}\nexpected only ./usr/bin/bounce-record")
+set(expected_files
+  "-rwxr-xr-x ./usr/bin/bounce-record"
+  "-rw-r--r-- ./usr/share/doc/bounce-record/copyright")
+if(NOT files STREQUAL expected_files)
+  fail("package holds\n  ${files}\nexpected\n  ${expected_files}")
 endif()
 
 run(unpacked dpkg-deb --extract ${packages} ${WORK_DIR}/root)
