@@ -43,7 +43,10 @@ OutputFiles::OutputFiles(const std::filesystem::path& directory,
         // within one file system and cannot meet another recording's file.
         const std::filesystem::path folder =
             video_->has_parent_path() ? video_->parent_path() : std::filesystem::path(".");
-        std::string pattern = (folder / ("." + video_->filename().string() + ".XXXXXX")).string();
+        std::string hiddenName = ".";
+        hiddenName += video_->filename().string();
+        hiddenName += ".XXXXXX";
+        std::string pattern = (folder / hiddenName).string();
         const int descriptor = ::mkstemp(pattern.data());
         if (descriptor < 0) {
             const int error = errno;
