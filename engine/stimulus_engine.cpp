@@ -7,6 +7,8 @@ namespace bounce {
 
 namespace {
 
+// Every picture has the one pattern 0. The drawing operation still asks which one, as it always
+// has, so the frame step names it.
 constexpr int kPatternIndex = 0;
 constexpr DeviceColour kBlack = 0;
 

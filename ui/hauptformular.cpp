@@ -97,6 +97,8 @@ void THauptformular::Button8Click() {
 }
 
 void THauptformular::Button2Click() {
+    // The colour chosen here stays the dialog's own, its starting colour the next time it opens;
+    // nothing is drawn in it, since the dots show their pictures' own colours.
     ColorDialogObjekt->Execute(this);
 }
 

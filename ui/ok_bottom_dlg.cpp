@@ -40,7 +40,7 @@ TOKBottomDlg::TOKBottomDlg(const BuildProfile& profile, Forms& forms)
     const QStringList transferDirections = qtTexts(captions::kDirections);
     std::vector<std::pair<QWidget*, int>> tabOrder;
 
-    // Every control this deliverable's layout names, at its designed place.
+    // Every control this deliverable's layout names, at its place.
     const auto place = [&](QWidget* control, std::string_view name) {
         const ControlLayout* at = layout.find(name);
         placeControl(*control, *at);

@@ -18,7 +18,7 @@ namespace bounce {
 namespace {
 
 // The client size the window takes when the operator restores it from the maximised state:
-// the designed outer size of 599 x 348 less a sizeable frame of 4 pixels and a title bar of
+// the form's outer size of 599 x 348 less a sizeable frame of 4 pixels and a title bar of
 // 19. The window manager adds its own frame around it.
 constexpr QSize kRestoredClientSize(591, 321);
 
@@ -127,7 +127,7 @@ void TProjektionsfenster::changeEvent(QEvent* event) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         if (change->oldState().testFlag(Qt::WindowMaximized) &&
             windowState() == Qt::WindowNoState) {
-            // Restored from the maximised state: the designed size, centred on the screen.
+            // Restored from the maximised state: the form's own size, centred on the screen.
             QRect restored(QPoint(0, 0), kRestoredClientSize / devicePixelRatioF());
             restored.moveCenter(screen()->availableGeometry().center());
             setGeometry(restored);

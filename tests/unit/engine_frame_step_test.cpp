@@ -134,7 +134,7 @@ TEST(MoveDots, MovesByStepTimesSpeedAndNeverClamps) {
 
 // bounce9, speed 5, both sides diagonal from (64, 65): the events in which each dot turns,
 // and where it stands then.
-TEST(FrameStepWorkedExample, Bounce9DiagonalTurnsInTheEventsOfTheWorkedExample) {
+TEST(FrameStepTurns, Bounce9DiagonalDotsTurnInTheseEventsAndPlaces) {
     EngineRig rig(bounce9Profile);
     rig.setUp();
     rig.controls.items[RadioGroup::RadioGroup2] = 5;
@@ -151,7 +151,7 @@ TEST(FrameStepWorkedExample, Bounce9DiagonalTurnsInTheEventsOfTheWorkedExample) 
         {19, {{"left x", 159}, {"right y", 160}}},
         {39, {{"left y", 0}}},
         {41, {{"right x", -1}}},
-        // Not among the worked example's turns, but where the rules put the right dot too.
+        // The left dot's x and the right dot's y turn together here.
         {51, {{"left x", -1}, {"right y", 0}}},
     };
     std::map<int, std::vector<Turn>> seen;

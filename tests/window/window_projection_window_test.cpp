@@ -284,8 +284,8 @@ class ProjectionWindowTest : public QObject {
         QTRY_VERIFY(!scrollArea->verticalScrollBar()->isVisible());
     }
 
-    // Restored from the maximised state, the window takes its designed size, centred.
-    void restoredWindowTakesTheDesignedSizeCentred() {
+    // Restored from the maximised state, the window takes a client area of 591 x 321, centred.
+    void restoredWindowTakes591By321Centred() {
         TProjektionsfenster window(bounce9Profile);
         window.showMaximisedAndSetUp();
 
