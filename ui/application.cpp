@@ -23,8 +23,8 @@ namespace bounce {
 
 int runApplication(int argc, char** argv, const BuildProfile& profile) {
     if (std::string reason; !displayAvailable(reason)) {
-        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(profile.name.size()),
-                     profile.name.data(), reason.c_str());
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(profile.version.name.size()),
+                     profile.version.name.data(), reason.c_str());
         return 1;
     }
     // Stimulus geometry and the forms are in physical pixels: one pixel of a picture is one
@@ -56,7 +56,7 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         forms.Monitoreichen = &monitoreichen;
 
         std::optional<TForm5> form5;
-        if (profile.hasEmptyForm) {
+        if (profile.switches.hasEmptyForm) {
             form5.emplace();
             forms.Form5 = &*form5;
         }

@@ -44,7 +44,7 @@ THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
     setWindowTitle(qtText(captions::kPanel));
     setFont(formFont());
 
-    const FormLayout& layout = profile.panel;
+    const FormLayout& layout = profile.forms.panel;
     std::vector<std::pair<QWidget*, int>> tabOrder;
     const auto place = [&](QWidget* control, std::string_view name) {
         const ControlLayout* at = layout.find(name);
@@ -61,7 +61,7 @@ THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
     };
 
     Button1 = makeButton("Button1", captions::kMonitorEichen, &THauptformular::Button1Click);
-    if (profile.hasColourDialogs) {
+    if (profile.switches.hasColourDialogs) {
         Button2 = makeButton("Button2", captions::kObjektfarbe, &THauptformular::Button2Click);
         Button3 = makeButton("Button3", captions::kHintergrundfarbe, &THauptformular::Button3Click);
         ColorDialogObjekt.emplace(QStringLiteral("ColorDialogObjekt"), kInitialObjectColour);
@@ -78,7 +78,7 @@ THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
 
     WechselButton =
         makeButton("WechselButton", captions::kWechseln, &THauptformular::WechselButtonClick);
-    if (profile.hasTransferTest) {
+    if (profile.switches.hasTransferTest) {
         CheckBox1 = new QCheckBox(qtText(captions::kTransferTest), this);
         place(CheckBox1, "CheckBox1");
         CheckBox1->setFont(formFont(kCheckBoxFontPixels));
