@@ -3,6 +3,7 @@
 // the program, and reports how the presents met the display's blanks.
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,8 +90,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bounce-timing: %s\n%s\n", error.c_str(), bounce::kTimingUsage);
         return kExitUsage;
     }
-    if (std::string reason; !bounce::displayAvailable(reason)) {
-        std::fprintf(stderr, "bounce-timing: %s\n", reason.c_str());
+    bounce::chooseX11Platform();
+    if (const std::optional<std::string> problem = bounce::displayProblem()) {
+        std::fprintf(stderr, "bounce-timing: %s\n", problem->c_str());
         return kExitLateOrFailed;
     }
     return runTest(*parsed, argv[0]);

@@ -1,9 +1,10 @@
 #include "ui/application.h"
 
-#include <QByteArray>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "display/steady_clock.h"
@@ -12,41 +13,69 @@
 #include "display/window/error_box.h"
 #include "display/window/projection_window.h"
 #include "engine/stimulus_engine.h"
+#include "ui/colour_dialog.h"
+#include "ui/command_line.h"
+#include "ui/desktop_bell.h"
+#include "ui/display_loss.h"
 #include "ui/form5.h"
 #include "ui/form_layout.h"
 #include "ui/forms.h"
+#include "ui/german_texts.h"
 #include "ui/hauptformular.h"
 #include "ui/ok_bottom_dlg.h"
+#include "ui/physical_pixels.h"
 #include "ui/tarvo_application.h"
+#include "ui/termination_signals.h"
 
 namespace bounce {
 
+namespace {
+
+constexpr int kCannotShow = 1;
+
+}  // namespace
+
 int runApplication(int argc, char** argv, const BuildProfile& profile) {
-    if (std::string reason; !displayAvailable(reason)) {
-        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(profile.version.name.size()),
-                     profile.version.name.data(), reason.c_str());
-        return 1;
+    const std::span<char* const> arguments(argv, static_cast<std::size_t>(argc));
+    if (const std::optional<int> answered = answerCommandLine(arguments, profile, stdout, stderr)) {
+        return *answered;
     }
-    // Stimulus geometry and the forms are in physical pixels: one pixel of a picture is one
-    // pixel of the screen, whatever scaling the desktop asks for.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    TarvoApplication application(argc, argv);
+    chooseX11Platform();
+    usePhysicalPixels();
+    if (const std::optional<std::string> problem = displayProblem()) {
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(profile.version.name.size()),
+                     profile.version.name.data(), problem->c_str());
+        return kCannotShow;
+    }
+
+    // Qt sees the program's name only: none of its own options (-platform, -display,
+    // -stylesheet, ...) can come from the user.
+    int qtArgumentCount = 1;
+    char* qtArguments[] = {argv[0], nullptr};
+    endWithoutDisplay(profile.version.name);
+    TarvoApplication application(qtArgumentCount, qtArguments);
+    watchDisplayConnection();
+    useGermanTexts(application);
+    keepQtSettingsToThisRun();
+    const TerminationSignals terminationSignals;
+    const std::unique_ptr<AlertSound> bell = makeDesktopBell();
 
     SteadyMillisecondClock clock;
     Forms forms;
     try {
         // Created in this order and destroyed in the reverse one when the loop has ended.
-        THauptformular hauptformular(profile, forms, clock);
+        THauptformular hauptformular(profile, forms, clock, *bell);
         forms.Hauptformular = &hauptformular;
 
         TProjektionsfenster projektionsfenster(profile);
         forms.Projektionsfenster = &projektionsfenster;
         projektionsfenster.showMaximisedAndSetUp();
 
-        StimulusEngine engine(profile,
-                              {projektionsfenster.DXDraw1(), projektionsfenster.DXDraw2(),
-                               projektionsfenster.DXImageList1(), projektionsfenster.DXImageList2()},
-                              hauptformular, hauptformular.DXTimer1);
+        StimulusEngine engine(
+            profile,
+            {projektionsfenster.DXDraw1(), projektionsfenster.DXDraw2(),
+             projektionsfenster.DXImageList1(), projektionsfenster.DXImageList2()},
+            hauptformular, hauptformular.DXTimer1);
         forms.engine = &engine;
 
         TOKBottomDlg okBottomDlg(profile, forms);

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 
 namespace bounce {
 
@@ -18,6 +19,17 @@ Colour fromQColor(const QColor& colour) {
 }
 
 }  // namespace
+
+void keepQtSettingsToThisRun() {
+    // Qt's colour dialog reads its custom colours from the settings file of every Qt program
+    // of the user (and of the system), and writes them back when they change. A folder that
+    // is a device can hold no file: nothing is read from there, and writes fail silently.
+    const QString nowhere = QStringLiteral("/dev/null");
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+        QSettings::setPath(QSettings::NativeFormat, scope, nowhere);
+        QSettings::setPath(QSettings::IniFormat, scope, nowhere);
+    }
+}
 
 bool TColorDialog::Execute(QWidget* parent) {
     QColorDialog dialog(toQColor(Color), parent);

@@ -24,4 +24,9 @@ private:
     QString objectName_;
 };
 
+// Keeps Qt's settings, and with them the custom colours of its colour dialog, to this run of
+// the program: the colour dialogs then open with no custom colours preset, and nothing the
+// operator adds there is written anywhere. Call before the first colour dialog opens.
+void keepQtSettingsToThisRun();
+
 }  // namespace bounce

@@ -1,5 +1,7 @@
 #include "ui/form_layout.h"
 
+#include <QEvent>
+#include <QScreen>
 #include <algorithm>
 
 namespace bounce {
@@ -23,7 +25,67 @@ void appendTabStops(QWidget* control, std::vector<QWidget*>& stops) {
     }
 }
 
+// Keeps a window on its screen each time it is shown. The window manager's frame is known
+// only once it has framed the window, after the window was shown; so the place is set before
+// the window is shown, for the frame known so far, and set again until the framed window
+// stands there. While the window manager frames a window, Qt may report passing places, and
+// a window manager may insist on a place of its own, so it is set a few times at most. Where
+// the window is moved later, by the operator or the window manager, it stays.
+class KeepOnScreen : public QObject {
+  public:
+    explicit KeepOnScreen(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show) {
+            // The frame's place as asked for; the window system may not know it yet.
+            asked_ = window_.pos();
+            settings_ = 0;
+            placing_ = true;
+            placeFrame();
+        } else if (type == QEvent::Hide) {
+            placing_ = false;
+        } else if (placing_ &&
+                   (type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize)) {
+            const QRect frame = window_.frameGeometry();
+            placing_ = frame.size() == window_.size() || frame.topLeft() != asked_;
+            if (placing_) {
+                placeFrame();
+            }
+        }
+        return false;
+    }
+
+  private:
+    static constexpr int kMostSettings = 5;
+
+    void placeFrame() {
+        if (window_.screen() == nullptr || settings_ == kMostSettings) {
+            return;
+        }
+        ++settings_;
+        asked_ = placeOnScreen(QRect(asked_, window_.frameGeometry().size()),
+                               window_.screen()->availableGeometry());
+        window_.move(asked_);
+    }
+
+    QWidget& window_;
+    QPoint asked_;
+    int settings_ = 0;
+    // From its showing until the framed window stands where it was put.
+    bool placing_ = false;
+};
+
 }  // namespace
+
+QPoint placeOnScreen(const QRect& frame, const QRect& area) {
+    const int left =
+        std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    return {left, top};
+}
 
 void placeControl(QWidget& control, const ControlLayout& layout) {
     control.setObjectName(
@@ -61,6 +123,7 @@ void bringToFront(QWidget& window) {
 void placeFixedWindow(QWidget& window, const FormLayout& layout) {
     window.setFixedSize(layout.clientWidth, layout.clientHeight);
     window.move(layout.left, layout.top);
+    new KeepOnScreen(window);
 }
 
 }  // namespace bounce

@@ -9,17 +9,19 @@
 #include "display/window/frame_timer_driver.h"
 #include "display/window/projection_window.h"
 #include "engine/stimulus_engine.h"
+#include "ui/button.h"
 #include "ui/captions.h"
 #include "ui/form_layout.h"
 #include "ui/ok_bottom_dlg.h"
 #include "ui/qt_text.h"
+#include "ui/start_selections.h"
 
 namespace bounce {
 
 namespace {
 
 constexpr Colour kInitialObjectColour = clBlack;
-constexpr Colour kInitialBackgroundColour = clWhite;
+constexpr Colour kInitialBackgroundColour = start_selections::kBackgroundColour;
 constexpr int kTimerInterval = 1;
 
 // Widths of the properties dialog, frame included: from the check box, and from
@@ -35,11 +37,12 @@ constexpr Qt::WindowFlags kFixedFrame =
 }  // namespace
 
 THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
-                               const MillisecondClock& clock)
+                               const MillisecondClock& clock, AlertSound& alertSound)
     : QWidget(nullptr, kFixedFrame),
       DXTimer1(clock, [this](int lagCount) { DXTimer1Timer(lagCount); }),
       profile_(profile),
-      forms_(forms) {
+      forms_(forms),
+      alertSound_(alertSound) {
     setObjectName(QStringLiteral("Hauptformular"));
     setWindowTitle(qtText(captions::kPanel));
     setFont(formFont());
@@ -53,8 +56,7 @@ THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
     };
     const auto makeButton = [&](std::string_view name, std::string_view caption,
                                 void (THauptformular::*handler)()) {
-        auto* button = new QPushButton(qtText(caption), this);
-        button->setAutoDefault(false);
+        auto* button = new TButton(qtText(caption), this);
         place(button, name);
         connect(button, &QPushButton::clicked, this, handler);
         return button;
@@ -207,7 +209,7 @@ void THauptformular::setWechselButtonEnabled(bool enabled) {
 }
 
 void THauptformular::beep() {
-    QApplication::beep();
+    alertSound_.play();
 }
 
 void THauptformular::closeEvent(QCloseEvent* event) {

@@ -9,6 +9,7 @@
 #include "display/frame_timer.h"
 #include "engine/operator_controls.h"
 #include "profiles/build_profile.h"
+#include "ui/alert_sound.h"
 #include "ui/colour_dialog.h"
 #include "ui/forms.h"
 
@@ -18,12 +19,14 @@ class FrameTimerDriver;
 
 // The control panel and main form. It carries the frame timer, and the engine reads the
 // operator's choices through it. Closing it ends the program. The colour buttons and the
-// Transfer-Test check box exist only in deliverables that have them (null otherwise).
+// Transfer-Test check box exist only in deliverables that have them (null otherwise). Every
+// click of the Start button sounds `alertSound`.
 class THauptformular : public QWidget, public OperatorControls {
     Q_OBJECT
 
   public:
-    THauptformular(const BuildProfile& profile, Forms& forms, const MillisecondClock& clock);
+    THauptformular(const BuildProfile& profile, Forms& forms, const MillisecondClock& clock,
+                   AlertSound& alertSound);
     ~THauptformular() override;
 
     QPushButton* Button1 = nullptr;
@@ -67,6 +70,7 @@ class THauptformular : public QWidget, public OperatorControls {
 
     const BuildProfile& profile_;
     Forms& forms_;
+    AlertSound& alertSound_;
     std::unique_ptr<FrameTimerDriver> timerDriver_;
 };
 

@@ -10,6 +10,7 @@
 #include "ui/form_layout.h"
 #include "ui/hauptformular.h"
 #include "ui/qt_text.h"
+#include "ui/start_selections.h"
 
 namespace bounce {
 
@@ -21,12 +22,12 @@ static_assert(captions::kDirections.size() == kDirections.size());
 static_assert(captions::kReducedDirections.size() == kReducedDirections.size());
 static_assert(captions::kDotSizes.size() == kDotPictures.size());
 
-constexpr int kSpeedMinimum = 0;
-constexpr int kSpeedMaximum = 10;
-constexpr int kSpeedInitial = 5;
+constexpr int kSpeedMinimum = start_selections::kSpeedMinimum;
+constexpr int kSpeedMaximum = start_selections::kSpeedMaximum;
+constexpr int kSpeedInitial = start_selections::kSpeed;
 constexpr int kSpeedPageStep = 2;
 constexpr ControlLayout kTrackBar1{"TrackBar1", 32, 32, 177, 17, 0};
-constexpr int kInitialDotSize = 3;
+constexpr int kInitialDotSize = start_selections::kDotSize;
 
 constexpr Qt::WindowFlags kDialogFrame = Qt::Dialog | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -167,7 +168,7 @@ void TOKBottomDlg::reject() { CancelBtnClick(); }
 
 void TOKBottomDlg::closeEvent(QCloseEvent* event) {
     event->ignore();
-    hide();
+    leave();
 }
 
 }  // namespace bounce

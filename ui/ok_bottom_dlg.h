@@ -51,7 +51,8 @@ protected:
     bool event(QEvent* event) override;
     // Esc clicks "Abbrechen".
     void reject() override;
-    // The frame's close box only hides: neither button's handler runs.
+    // Closing through the frame leaves as "Abbrechen" does, panel shown again: a hidden panel
+    // has no task-bar entry here through which the program could still be ended.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -75,9 +75,12 @@ void pacedRun(benchmark::State& state, const BuildProfile* profile, bool realtim
         state.counters["presents"] = static_cast<double>(run.presents);
         state.counters["late"] = static_cast<double>(run.late);
         state.counters["refresh_hz"] = run.refreshHz();
-        state.counters["steps_2_blanks_apart"] = static_cast<double>(run.stepBlanks[2]);
-        state.counters["right_1_blank_before_left"] =
-            static_cast<double>(run.rightBeforeLeftBlanks[1]);
+        // The frame steps that did not keep the pace of two blanks, and those whose left field
+        // did not follow its right one on the very next blank.
+        state.counters["steps_off_pace"] =
+            static_cast<double>(run.steps - 1 - run.stepBlanks[2]);
+        state.counters["left_not_next_blank"] =
+            static_cast<double>(run.steps - run.rightBeforeLeftBlanks[1]);
         state.counters["realtime"] = realtime && mayRaise ? 1 : 0;
     }
 }

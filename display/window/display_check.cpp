@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QByteArray>
 #include <cstdlib>
 #include <string_view>
 
@@ -14,55 +15,52 @@ std::string_view environment(const char* name) {
     return value != nullptr ? std::string_view(value) : std::string_view();
 }
 
-// The platform part of QT_QPA_PLATFORM: "xcb", "wayland", "offscreen", ... The variable may
-// carry options after a colon and a list of fallbacks after semicolons; the first one counts.
-std::string_view platformName(std::string_view setting) {
-    return setting.substr(0, setting.find_first_of(":;"));
-}
-
-bool xDisplayReachable(std::string& reason) {
-    const std::string_view display = environment("DISPLAY");
-    if (display.empty()) {
-        reason = "no display: DISPLAY is not set";
-        return false;
+// The depth of the screen that a connection to DISPLAY opens on, or nothing when no X server
+// answers there.
+std::optional<int> defaultScreenDepth() {
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    std::optional<int> depth;
+    if (xcb_connection_has_error(connection) == 0) {
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
+            xcb_screen_next(&screens);
+        }
+        if (screens.rem > 0) {
+            depth = screens.data->root_depth;
+        }
     }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reachable = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
-    if (!reachable) {
-        reason = "cannot connect to the X display \"" + std::string(display) + "\"";
-    }
-    return reachable;
+    return depth;
 }
 
 }  // namespace
 
-bool displayAvailable(std::string& reason) {
-    const std::string_view platform = platformName(environment("QT_QPA_PLATFORM"));
-    if (platform == "xcb") {
-        return xDisplayReachable(reason);
+void chooseX11Platform() {
+    // The platform's own options after a colon ("xcb:nomitshm") are kept.
+    if (!environment("QT_QPA_PLATFORM").starts_with("xcb")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
     }
-    if (platform.starts_with("wayland")) {
-        if (environment("WAYLAND_DISPLAY").empty()) {
-            reason = "no display: WAYLAND_DISPLAY is not set";
-            return false;
-        }
-        return true;
+}
+
+bool depthSupported(int depth) {
+    return depth == 15 || depth == 16 || depth == 24 || depth == 30;
+}
+
+std::optional<std::string> displayProblem() {
+    const std::string_view display = environment("DISPLAY");
+    if (display.empty()) {
+        return "keine Anzeige: DISPLAY ist nicht gesetzt, das Programm braucht X11";
     }
-    if (!platform.empty()) {
-        // Platforms such as offscreen, vnc or eglfs need no display server to be reached.
-        return true;
+    const std::optional<int> depth = defaultScreenDepth();
+    if (!depth) {
+        return "keine Anzeige: der X-Server \"" + std::string(display) + "\" ist nicht erreichbar";
     }
-    // Without a choice Qt takes the session's own display: X, or Wayland where X is absent.
-    std::string xReason;
-    if (xDisplayReachable(xReason)) {
-        return true;
+    if (!depthSupported(*depth)) {
+        return "der Bildschirm hat " + std::to_string(*depth) +
+               " Bit Farbtiefe; das Programm braucht 15, 16, 24 oder 30 Bit";
     }
-    if (!environment("WAYLAND_DISPLAY").empty()) {
-        return true;
-    }
-    reason = xReason;
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace bounce

@@ -1,12 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace bounce {
 
-// Whether Qt will find a display to open. Called before the QApplication is made, because
-// Qt ends the process with an abort when it finds none; the caller can then print `reason`
-// and exit with a failure code instead.
-bool displayAvailable(std::string& reason);
+// Has Qt open the X display whatever the session would suggest. The drawing controls are X
+// windows; on a Wayland session they run through XWayland. Call before the QApplication is
+// made.
+void chooseX11Platform();
+
+// Whether the drawing surfaces can take a screen of this depth in bits per pixel.
+bool depthSupported(int depth);
+
+// Why the program cannot show itself on the X display named by DISPLAY, in words for the
+// operator, or nothing when it can: the display must be reachable and its default screen of a
+// depth the surfaces take. Called before the QApplication is made, because Qt ends the process
+// with an abort when it finds no display, and paints its forms blank on a screen of a depth it
+// cannot draw.
+std::optional<std::string> displayProblem();
 
 }  // namespace bounce

@@ -1,10 +1,18 @@
 #include "display/window/error_box.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <cstdio>
 
 namespace bounce {
 
 void showErrorBox(QWidget* parent, const QString& message) {
+    QString line = message;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    std::fprintf(stderr, "%s: %s\n", program.toLocal8Bit().constData(),
+                 line.toLocal8Bit().constData());
     QMessageBox::critical(parent, QStringLiteral("Tarvo"), message);
 }
 

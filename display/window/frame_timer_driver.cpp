@@ -2,12 +2,39 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QScreen>
 
 namespace bounce {
+
+namespace {
+
+using std::chrono::steady_clock;
+
+constexpr double kUsualRefreshRate = 60;
+
+// The refresh period of the screen; the usual 60 Hz where Qt knows no rate.
+steady_clock::duration refreshPeriod() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double rate =
+        screen != nullptr && screen->refreshRate() > 0 ? screen->refreshRate() : kUsualRefreshRate;
+    return std::chrono::duration_cast<steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / rate));
+}
+
+}  // namespace
+
+std::chrono::milliseconds restAfterTick(steady_clock::duration spent,
+                                        steady_clock::duration period) {
+    if (spent >= period) {
+        return std::chrono::milliseconds(0);
+    }
+    return std::chrono::ceil<std::chrono::milliseconds>(period - spent);
+}
 
 FrameTimerDriver::FrameTimerDriver(FrameTimer& timer, QObject* parent)
     : QObject(parent), timer_(timer) {
     idle_.setInterval(0);
+    idle_.setTimerType(Qt::PreciseTimer);
     connect(&idle_, &QTimer::timeout, this, &FrameTimerDriver::pollOnce);
     // Every pass of an event loop announces itself with one of these two signals: a loop that
     // may wait for events with aboutToBlock, one that only handles what is queued with awake.
@@ -37,9 +64,13 @@ void FrameTimerDriver::pollOnce() {
     // time the loop is about to wait and polling is wanted.
     if (!mayPoll()) {
         idle_.stop();
+        idle_.setInterval(0);
         return;
     }
-    timer_.poll();
+    const steady_clock::time_point start = steady_clock::now();
+    if (timer_.poll()) {
+        idle_.setInterval(restAfterTick(steady_clock::now() - start, refreshPeriod()));
+    }
 }
 
 }  // namespace bounce

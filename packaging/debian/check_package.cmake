@@ -1,6 +1,6 @@
 # Builds the bounce9 package from the executable as it was built and checks what a user's
-# dpkg will see: name, version, dependencies, files, the desktop entry, and that stripping
-# left the program's version section in place.
+# dpkg will see: name, version, maintainer, dependencies, files, the desktop entry, the
+# copyright file, and that stripping left the program's version section in place.
 #   cmake -D CPACK_CONFIG=<cpack/bounce9.cmake> -D WORK_DIR=<scratch dir> -P check_package.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -33,11 +33,15 @@ set(expected_fields
   Package "^bounce9$"
   Version "^1\\.0\\.3\\.15$"
   Section "^science$"
-  Maintainer "^[^<]+ <[^>]+@[^>]+>$"
+  Maintainer "^[^<]+ <[^>@]+@[^>@]+\\.[a-z]+>$"
   Description "^moving-dot motion stimuli for vision experiments\n .*bounce9"
   Depends "(^|, )libqt6widgets6( |,|$)"
   Depends "(^|, )libqt6gui6( |,|$)"
-  Depends "(^|, )libc6( |,|$)")
+  Depends "(^|, )libc6( |,|$)"
+  Depends "(^|, )libcanberra0( |,|$)"
+  Depends "(^|, )fonts-liberation( |,|$)"
+  Depends "(^|, )qt6-translations-l10n( |,|$)"
+  Depends "(^|, )sound-theme-freedesktop( |,|$)")
 while(expected_fields)
   list(POP_FRONT expected_fields field pattern)
   run(value dpkg-deb --field ${packages} ${field})
@@ -46,8 +50,13 @@ while(expected_fields)
     fail("${field} is \"${value}\", which does not match ${pattern}")
   endif()
 endwhile()
+run(maintainer dpkg-deb --field ${packages} Maintainer)
+if(maintainer MATCHES "@localhost")
+  fail("the maintainer ${maintainer} cannot be written to")
+endif()
 
-# Contents: the program and its desktop entry, and nothing else but their folders.
+# Contents: the program, its desktop entry and the copyright file, and nothing else but their
+# folders.
 run(listing dpkg-deb --contents ${packages})
 string(REGEX MATCHALL "[^\n]+" lines "${listing}")
 set(files)
@@ -58,7 +67,8 @@ foreach(line IN LISTS lines)
 endforeach()
 set(expected_files
   "-rwxr-xr-x ./usr/bin/bounce9"
-  "-rw-r--r-- ./usr/share/applications/bounce9.desktop")
+  "-rw-r--r-- ./usr/share/applications/bounce9.desktop"
+  "-rw-r--r-- ./usr/share/doc/bounce9/copyright")
 if(NOT files STREQUAL expected_files)
   fail("package holds\n  ${files}\nexpected\n  ${expected_files}")
 endif()
@@ -73,7 +83,7 @@ string(CONCAT expected_entry
   "Comment=Bewegte Punktreize für Sehexperimente\n"
   "Exec=bounce9\n"
   "Terminal=false\n"
-  "Categories=Science;Education;\n")
+  "Categories=Science;\n")
 if(NOT desktop_entry STREQUAL expected_entry)
   fail("desktop entry is\n${desktop_entry}\nexpected\n${expected_entry}")
 endif()
@@ -84,3 +94,9 @@ foreach(value "FileVersion=1.0.3.15" "ProductVersion=1.0.0.0" "ProductName=Tarvo
     fail("the packaged program lacks ${value}")
   endif()
 endforeach()
+
+file(READ ${WORK_DIR}/root/usr/share/doc/bounce9/copyright copyright)
+string(STRIP "${maintainer}" maintainer)
+if(NOT copyright MATCHES "Copyright: " OR NOT copyright MATCHES "Maintainer: ${maintainer}\n")
+  fail("the copyright file does not name the copyright holder and the maintainer:\n${copyright}")
+endif()

@@ -498,37 +498,7 @@ TEST_F(Operator, ClosingTheProjectionWindowOnlyHidesItAndProgrammBeendenEndsTheP
     EXPECT_EQ(program->waitForExit(5), std::optional<int>(0));
 }
 
-// A program that ends while its OpenGL windows are on the screen has Mesa's software driver
-// unloaded with two small blocks of the driver's own still held; once the driver is gone, the
-// leak checker of a sanitized build can no longer tell whose they are. So these programs run
-// without it: the program's own code is leak-checked where it ends with its projection window
-// closed, and by the widget tests.
-class OperatorEndingWithWindowsShown : public Operator {
-  protected:
-    void SetUp() override {
-        const char* options = std::getenv("ASAN_OPTIONS");
-        if (options != nullptr) {
-            savedOptions_ = options;
-        }
-        // Of two settings of the same option the later one counts.
-        setenv("ASAN_OPTIONS", (savedOptions_.value_or("") + ":detect_leaks=0").c_str(), 1);
-        Operator::SetUp();
-    }
-
-    void TearDown() override {
-        if (savedOptions_) {
-            setenv("ASAN_OPTIONS", savedOptions_->c_str(), 1);
-        } else {
-            unsetenv("ASAN_OPTIONS");
-        }
-    }
-
-  private:
-    std::optional<std::string> savedOptions_;
-};
-
-TEST_F(OperatorEndingWithWindowsShown,
-       ClosingThePanelThroughItsFrameEndsTheProgramDuringARunWithOtherWindowsOpen) {
+TEST_F(Operator, ClosingThePanelThroughItsFrameEndsTheProgramDuringARunWithOtherWindowsOpen) {
     chooseMovingDots();
     key(panel, "alt+s");
     key(panel, "alt+m");
@@ -537,7 +507,7 @@ TEST_F(OperatorEndingWithWindowsShown,
     EXPECT_EQ(program->waitForExit(5), std::optional<int>(0));
 }
 
-TEST_F(OperatorEndingWithWindowsShown, AltPEndsTheProgram) {
+TEST_F(Operator, AltPEndsTheProgram) {
     key(panel, "alt+p");
     EXPECT_EQ(program->waitForExit(5), std::optional<int>(0));
 }

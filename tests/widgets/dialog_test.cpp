@@ -234,9 +234,9 @@ class DialogTest : public QObject {
         QVERIFY(rig.panel.isVisible());
     }
 
-    // The close box asks the window to close as the window system does; it runs neither
-    // button's handler.
-    void theCloseBoxOnlyHidesAndLeavesThePanelHidden() {
+    // Closing through the frame leaves as "Abbrechen" does, without running either button's
+    // handler: a panel left hidden could not be reached again, and the program not ended.
+    void theCloseBoxLeavesAsAbbrechenAndShowsThePanel() {
         PanelRig rig(bounce9Profile);
         QVERIFY(openFromThePanel(rig));
         rig.dialog.RadioGroup4->setItemIndex(6);
@@ -246,7 +246,7 @@ class DialogTest : public QObject {
         QVERIFY(!rig.dialog.isVisible());
         QCOMPARE(ok.count(), 0);
         QCOMPARE(cancel.count(), 0);
-        QVERIFY(!rig.panel.isVisible());
+        QVERIFY(rig.panel.isVisible());
         QCOMPARE(rig.dialog.RadioGroup4->itemIndex(), 6);
     }
 };

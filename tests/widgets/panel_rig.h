@@ -6,6 +6,7 @@
 #include "engine/stimulus_engine.h"
 #include "fake_clock.h"
 #include "marker_pictures.h"
+#include "recording_alert_sound.h"
 #include "recording_screen.h"
 #include "ui/forms.h"
 #include "ui/hauptformular.h"
@@ -22,7 +23,7 @@ struct PanelRig {
           list2(markerPictures(buildProfile)),
           DXDraw1(screen1, list1, buildProfile.fields.draw1),
           DXDraw2(screen2, list2, buildProfile.fields.draw2),
-          panel(buildProfile, forms, clock),
+          panel(buildProfile, forms, clock, alertSound),
           dialog(buildProfile, forms),
           engine(buildProfile, {DXDraw1, DXDraw2, list1, list2}, panel, panel.DXTimer1) {
         forms.Hauptformular = &panel;
@@ -42,6 +43,7 @@ struct PanelRig {
     PictureList list2;
     DrawingControl DXDraw1;
     DrawingControl DXDraw2;
+    RecordingAlertSound alertSound;
     THauptformular panel;
     TOKBottomDlg dialog;
     QWidget calibration;

@@ -49,11 +49,13 @@ struct Session {
         rig.panel.show();
     }
 
-    // The operator can reach the program only while one of its forms is visible: a panel
-    // hidden behind a dialog closed through its frame leaves only the task bar, which ends it.
+    // The operator can reach the program only while one of its forms is visible.
     bool reachable() const {
         return rig.panel.isVisible() || rig.dialog.isVisible() || calibration.isVisible();
     }
+
+    // Whether "Programm beenden" was clicked.
+    bool ended = false;
 
     PanelRig rig;
     TMonitoreichen calibration;
@@ -210,6 +212,7 @@ class RandomOperatorTest : public QObject {
             if (random.below(2000) == 0) {
                 click(session->rig.panel.Button8);  // "Programm beenden"
                 QVERIFY(!session->rig.panel.isVisible());
+                session->ended = true;
             }
             if (!session->rig.panel.isVisible() && !session->reachable()) {
                 // The program has ended (or can only be ended); the operator starts it again.
@@ -220,6 +223,13 @@ class RandomOperatorTest : public QObject {
             // What reached the screens is checked elsewhere; here it would only pile up.
             session->rig.screen1.shown.clear();
             session->rig.screen2.shown.clear();
+            // Until it has been ended, the program can always be ended from the panel: it is
+            // shown, or the properties dialog is, which leads back to it however it is left.
+            QVERIFY2(
+                session->ended || session->rig.panel.isVisible() || session->rig.dialog.isVisible(),
+                qPrintable(QStringLiteral("after action %1: neither the panel nor the "
+                                          "properties dialog is shown")
+                               .arg(action)));
             const QString broken = invariantBroken(*session, pictureCount);
             QVERIFY2(broken.isEmpty(),
                      qPrintable(QStringLiteral("after action %1: %2").arg(action).arg(broken)));

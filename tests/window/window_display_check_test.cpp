@@ -1,5 +1,5 @@
-// Whether a display is found, for the settings of the environment that decide it. Runs on a
-// private X server, whose DISPLAY is the reachable one.
+// Whether the program can show itself, for the settings of the environment that decide it.
+// Runs on a private X server, whose DISPLAY is the reachable one.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,15 +19,6 @@ const std::string kReachable = [] {
 // An X display number that nothing listens on.
 constexpr const char* kUnreachable = ":1999";
 
-struct Case {
-    const char* name;
-    std::optional<std::string> platform;
-    std::optional<std::string> display;
-    std::optional<std::string> wayland;
-    bool available;
-    const char* reasonStart;
-};
-
 void setOrUnset(const char* name, const std::optional<std::string>& value) {
     if (value) {
         setenv(name, value->c_str(), 1);
@@ -36,37 +27,81 @@ void setOrUnset(const char* name, const std::optional<std::string>& value) {
     }
 }
 
+struct Case {
+    const char* name;
+    std::optional<std::string> display;
+    std::optional<std::string> wayland;
+    // Empty where the display can be used.
+    const char* problem;
+};
+
 class DisplayCheck : public ::testing::TestWithParam<Case> {};
 
-TEST_P(DisplayCheck, AnswersWhetherQtWillFindADisplay) {
+TEST_P(DisplayCheck, NamesWhatKeepsTheProgramFromShowingItself) {
     ASSERT_FALSE(kReachable.empty()) << "run this test under scripts/with-x-server";
     const Case& c = GetParam();
-    setOrUnset("QT_QPA_PLATFORM", c.platform);
     setOrUnset("DISPLAY", c.display);
     setOrUnset("WAYLAND_DISPLAY", c.wayland);
 
-    std::string reason;
-    EXPECT_EQ(displayAvailable(reason), c.available);
-    EXPECT_TRUE(reason.starts_with(c.reasonStart)) << reason;
+    EXPECT_EQ(displayProblem().value_or(""), c.problem);
+}
+
+// A Wayland session without XWayland has no X display: the program needs one.
+INSTANTIATE_TEST_SUITE_P(
+    Environments, DisplayCheck,
+    ::testing::Values(Case{"XServerRunning", kReachable, std::nullopt, ""},
+                      Case{"WaylandSessionWithXWayland", kReachable, "wayland-0", ""},
+                      Case{"NoDisplayAtAll", std::nullopt, std::nullopt,
+                           "keine Anzeige: DISPLAY ist nicht gesetzt, das Programm braucht X11"},
+                      Case{"WaylandSessionWithoutXWayland", std::nullopt, "wayland-0",
+                           "keine Anzeige: DISPLAY ist nicht gesetzt, das Programm braucht X11"},
+                      Case{"XServerGone", kUnreachable, std::nullopt,
+                           "keine Anzeige: der X-Server \":1999\" ist nicht erreichbar"},
+                      Case{"XServerGoneOnAWaylandSession", kUnreachable, "wayland-0",
+                           "keine Anzeige: der X-Server \":1999\" ist nicht erreichbar"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DepthCase {
+    int depth;
+    bool supported;
+};
+
+class ScreenDepth : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(ScreenDepth, OnlyDepthsTheSurfacesTakeAreAccepted) {
+    EXPECT_EQ(depthSupported(GetParam().depth), GetParam().supported);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Environments, DisplayCheck,
-    ::testing::Values(Case{"XServerRunning", std::nullopt, kReachable, std::nullopt, true, ""},
-                      Case{"XServerChosen", "xcb", kReachable, std::nullopt, true, ""},
-                      Case{"NoDisplayAtAll", std::nullopt, std::nullopt, std::nullopt, false,
-                           "no display: DISPLAY is not set"},
-                      Case{"XServerGone", std::nullopt, kUnreachable, std::nullopt, false,
-                           "cannot connect to the X display \":1999\""},
-                      Case{"XChosenButGone", "xcb", kUnreachable, "wayland-0", false,
-                           "cannot connect to the X display"},
-                      Case{"WaylandSession", std::nullopt, std::nullopt, "wayland-0", true, ""},
-                      Case{"WaylandChosenWithoutWayland", "wayland", kReachable, std::nullopt,
-                           false, "no display: WAYLAND_DISPLAY is not set"},
-                      Case{"OffscreenNeedsNoDisplay", "offscreen", std::nullopt, std::nullopt, true,
-                           ""},
-                      Case{"PlatformWithOptions", "xcb:nomitshm", kUnreachable, std::nullopt, false,
-                           "cannot connect"}),
+    Depths, ScreenDepth,
+    ::testing::Values(DepthCase{1, false}, DepthCase{4, false}, DepthCase{8, false},
+                      DepthCase{12, false}, DepthCase{15, true}, DepthCase{16, true},
+                      DepthCase{24, true}, DepthCase{30, true}, DepthCase{32, false}),
+    [](const auto& info) { return "Depth" + std::to_string(info.param.depth); });
+
+struct PlatformCase {
+    const char* name;
+    std::optional<std::string> setting;
+    const char* chosen;
+};
+
+class Platform : public ::testing::TestWithParam<PlatformCase> {};
+
+TEST_P(Platform, TheX11PlatformIsChosenWhateverTheSessionSuggests) {
+    setOrUnset("QT_QPA_PLATFORM", GetParam().setting);
+    chooseX11Platform();
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    EXPECT_STREQ(chosen != nullptr ? chosen : "", GetParam().chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, Platform,
+    ::testing::Values(PlatformCase{"Unset", std::nullopt, "xcb"},
+                      PlatformCase{"Wayland", "wayland", "xcb"},
+                      PlatformCase{"WaylandWithFallback", "wayland;xcb", "xcb"},
+                      PlatformCase{"Offscreen", "offscreen", "xcb"},
+                      PlatformCase{"X11", "xcb", "xcb"},
+                      PlatformCase{"X11WithItsOptions", "xcb:nomitshm", "xcb:nomitshm"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

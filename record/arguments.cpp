@@ -1,0 +1,264 @@
+#include "record/arguments.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "profiles/bounce15.h"
+#include "profiles/bounce3.h"
+#include "profiles/bounce9.h"
+#include "profiles/bouncewide.h"
+#include "record/choice.h"
+#include "ui/captions.h"
+#include "ui/start_selections.h"
+
+namespace bounce::record {
+
+namespace {
+
+constexpr std::array<const BuildProfile*, 4> kProfiles{&bounce9Profile, &bounce15Profile,
+                                                       &bounce3Profile, &bouncewideProfile};
+
+struct Option {
+    std::string_view name;
+    bool takesValue;
+};
+
+constexpr std::array<Option, 14> kOptions{{
+    {"--out", true},
+    {"--steps", true},
+    {"--kind", true},
+    {"--left", true},
+    {"--right", true},
+    {"--left-dot", true},
+    {"--right-dot", true},
+    {"--speed", true},
+    {"--background", true},
+    {"--transfer-test", false},
+    {"--depth", true},
+    {"--video", true},
+    {"--refresh", true},
+    {"--help", false},
+}};
+
+// The options given, each at most once, with their values.
+using Given = std::map<std::string_view, std::string_view>;
+
+[[noreturn]] void refuse(const std::string& why) {
+    throw UsageError(why);
+}
+
+std::string quoted(std::string_view text) {
+    std::string out(1, '"');
+    out += text;
+    out += '"';
+    return out;
+}
+
+const Option* findOption(std::string_view name) {
+    for (const Option& option : kOptions) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+const BuildProfile* findProfile(std::string_view name) {
+    for (const BuildProfile* profile : kProfiles) {
+        if (profile->version.name == name) {
+            return profile;
+        }
+    }
+    return nullptr;
+}
+
+// Splits the arguments into the one deliverable and the options, "--name value" or
+// "--name=value".
+std::string_view collect(std::span<const std::string_view> arguments, Given& given) {
+    std::string_view deliverable;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        if (!argument.starts_with("--")) {
+            if (!deliverable.empty()) {
+                refuse("more than one program named: " + quoted(deliverable) + " and " +
+                       quoted(argument));
+            }
+            deliverable = argument;
+            continue;
+        }
+        std::optional<std::string_view> value;
+        if (const auto equals = argument.find('='); equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+            argument = argument.substr(0, equals);
+        }
+        const Option* option = findOption(argument);
+        if (option == nullptr) {
+            refuse("unknown option " + std::string(argument));
+        }
+        if (option->takesValue && !value) {
+            if (i + 1 == arguments.size()) {
+                refuse(std::string(argument) + " needs a value");
+            }
+            value = arguments[++i];
+        }
+        if (!option->takesValue && value) {
+            refuse(std::string(argument) + " takes no value");
+        }
+        if (!given.emplace(option->name, value.value_or("")).second) {
+            refuse(std::string(argument) + " is given twice");
+        }
+    }
+    return deliverable;
+}
+
+int item(std::span<const std::string_view> captions, std::string_view option,
+         std::string_view choice) {
+    const auto found = findItem(captions, choice);
+    if (!found) {
+        std::string items;
+        for (std::size_t i = 0; i < captions.size(); ++i) {
+            items += (i == 0 ? "" : ", ") + std::to_string(i) + " " + quoted(captions[i]);
+        }
+        refuse(std::string(option) + " " + quoted(choice) + " is none of: " + items);
+    }
+    return *found;
+}
+
+int number(std::string_view option, std::string_view text, int lowest, int highest) {
+    const auto value = parseNumber(text, lowest, highest);
+    if (!value) {
+        refuse(std::string(option) + " " + quoted(text) + " is not a whole number from " +
+               std::to_string(lowest) + " to " + std::to_string(highest));
+    }
+    return *value;
+}
+
+// RRGGBB as a colour value 0x00BBGGRR, the form the colour dialogs deliver.
+Colour colour(std::string_view text) {
+    unsigned int rgb = 0;
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, rgb, 16);
+    if (text.size() != 6 || text.front() == '-' || text.front() == '+' || error != std::errc{} ||
+        rest != end) {
+        refuse("--background " + quoted(text) + " is not six hexadecimal digits RRGGBB");
+    }
+    const unsigned int red = rgb >> 16 & 0xFFu;
+    const unsigned int green = rgb >> 8 & 0xFFu;
+    const unsigned int blue = rgb & 0xFFu;
+    return static_cast<Colour>(blue << 16 | green << 8 | red);
+}
+
+}  // namespace
+
+Choices startChoices() {
+    using namespace start_selections;
+    return Choices{
+        .items = {{RadioGroup::RadioGroup1, kStimulusKind},
+                  {RadioGroup::RadioGroup2, kDirection},
+                  {RadioGroup::RadioGroup3, kDirection},
+                  {RadioGroup::RadioGroup4, kDirection},
+                  {RadioGroup::RadioGroup5, kDirection},
+                  {RadioGroup::RadioGroup7, kDotSize},
+                  {RadioGroup::RadioGroup8, kDotSize}},
+        .speed = kSpeed,
+        .transferTest = kTransferTest,
+        .background = kBackgroundColour,
+    };
+}
+
+Request parseArguments(std::span<const std::string_view> arguments) {
+    Given given;
+    const std::string_view deliverable = collect(arguments, given);
+    const auto has = [&](std::string_view name) { return given.contains(name); };
+    Request request;
+    if (has("--help")) {
+        request.help = true;
+        return request;
+    }
+    if (deliverable.empty()) {
+        refuse("no program named");
+    }
+    Settings& settings = request.settings;
+    settings.profile = findProfile(deliverable);
+    if (settings.profile == nullptr) {
+        refuse("unknown program " + quoted(deliverable));
+    }
+    const bool full = settings.profile->switches.directionSet == DirectionSet::Full;
+    // What a deliverable's forms do not offer cannot be chosen.
+    const struct {
+        std::string_view option;
+        bool offered;
+    } offers[] = {{"--kind", full},
+                  {"--left-dot", full},
+                  {"--right-dot", full},
+                  {"--background", settings.profile->switches.hasColourDialogs},
+                  {"--transfer-test", settings.profile->switches.hasTransferTest}};
+    for (const auto& offer : offers) {
+        if (!offer.offered && has(offer.option)) {
+            refuse(std::string(deliverable) + " offers no " + std::string(offer.option));
+        }
+    }
+    if (!has("--out") || given.at("--out").empty()) {
+        refuse("--out DIR is missing");
+    }
+    settings.outDirectory = std::filesystem::path(given.at("--out"));
+    if (has("--steps")) {
+        settings.steps = number("--steps", given.at("--steps"), 1, kMaximumSteps);
+    }
+
+    Choices& choices = settings.choices = startChoices();
+    choices.transferTest = has("--transfer-test");
+    const std::span<const std::string_view> directions =
+        full ? std::span<const std::string_view>(captions::kDirections)
+             : std::span<const std::string_view>(captions::kReducedDirections);
+    // With the Transfer-Test ticked, a Start reads the second column's groups.
+    const RadioGroup leftGroup =
+        choices.transferTest ? RadioGroup::RadioGroup3 : RadioGroup::RadioGroup2;
+    const RadioGroup rightGroup =
+        choices.transferTest ? RadioGroup::RadioGroup5 : RadioGroup::RadioGroup4;
+    const struct {
+        std::string_view option;
+        RadioGroup group;
+        std::span<const std::string_view> captions;
+    } groups[] = {{"--kind", RadioGroup::RadioGroup1, captions::kStimulusKinds},
+                  {"--left", leftGroup, directions},
+                  {"--right", rightGroup, directions},
+                  {"--left-dot", RadioGroup::RadioGroup7, captions::kDotSizes},
+                  {"--right-dot", RadioGroup::RadioGroup8, captions::kDotSizes}};
+    for (const auto& group : groups) {
+        if (has(group.option)) {
+            choices.items[group.group] = item(group.captions, group.option, given.at(group.option));
+        }
+    }
+    if (has("--speed")) {
+        choices.speed = number("--speed", given.at("--speed"), start_selections::kSpeedMinimum,
+                               start_selections::kSpeedMaximum);
+    }
+    if (has("--background")) {
+        choices.background = colour(given.at("--background"));
+    }
+
+    if (has("--depth")) {
+        const std::string_view depth = given.at("--depth");
+        if (depth != "32" && depth != "16") {
+            refuse("--depth " + quoted(depth) + " is neither 32 nor 16");
+        }
+        settings.format = depth == "16" ? PixelFormat::Rgb565 : PixelFormat::Xrgb8888;
+    }
+    if (has("--video")) {
+        if (given.at("--video").empty()) {
+            refuse("--video FILE is empty");
+        }
+        settings.video = std::filesystem::path(given.at("--video"));
+    }
+    if (has("--refresh")) {
+        if (!settings.video) {
+            refuse("--refresh is only for --video");
+        }
+        settings.refresh = number("--refresh", given.at("--refresh"), 1, kMaximumRefresh);
+    }
+    return request;
+}
+
+}  // namespace bounce::record

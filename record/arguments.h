@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "display/colour.h"
+#include "display/pixel_format.h"
+#include "engine/operator_controls.h"
+#include "profiles/build_profile.h"
+
+namespace bounce::record {
+
+inline constexpr std::string_view kUsage =
+    "usage: bounce-record <bounce9|bounce15|bounce3|bouncewide> --out DIR [--steps N] [--kind K] "
+    "[--left D] [--right D] [--left-dot S] [--right-dot S] [--speed V] [--background RRGGBB] "
+    "[--transfer-test] [--depth 32|16] [--video FILE.mkv [--refresh HZ]]";
+
+// Frame names have five digits, so that they sort in the order of their steps.
+inline constexpr int kMaximumSteps = 99999;
+inline constexpr int kDefaultSteps = 600;
+inline constexpr int kDefaultRefresh = 60;
+inline constexpr int kMaximumRefresh = 1000;
+
+// The operator's choices as a Start reads them, starting from what the forms show at start-up.
+struct Choices {
+    std::map<RadioGroup, int> items;
+    int speed = 0;
+    bool transferTest = false;
+    Colour background = clWhite;
+};
+
+// Everything one recording needs.
+struct Settings {
+    const BuildProfile* profile = nullptr;
+    std::filesystem::path outDirectory;
+    int steps = kDefaultSteps;
+    Choices choices;
+    PixelFormat format = PixelFormat::Xrgb8888;
+    std::optional<std::filesystem::path> video;
+    int refresh = kDefaultRefresh;
+};
+
+// Arguments that do not make a recording; the text says which and why.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the command line asks for. `--help` alone asks for the usage text.
+struct Request {
+    bool help = false;
+    Settings settings;
+};
+
+// Reads the arguments after the program's name. Throws UsageError.
+Request parseArguments(std::span<const std::string_view> arguments);
+
+// The choices the forms show at start-up in a deliverable.
+Choices startChoices();
+
+}  // namespace bounce::record

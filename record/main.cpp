@@ -1,0 +1,63 @@
+// bounce-record: the frames of a run of any deliverable, written without a display.
+#include <signal.h>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <string_view>
+#include <vector>
+
+#include "record/arguments.h"
+#include "record/recorder.h"
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadArguments = 2;
+constexpr std::array<int, 3> kStopSignals{SIGINT, SIGTERM, SIGHUP};
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void noteStop(int signal) {
+    stopSignal = signal;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    bounce::record::Request request;
+    try {
+        request = bounce::record::parseArguments(arguments);
+    } catch (const bounce::record::UsageError& error) {
+        std::fprintf(stderr, "bounce-record: %s\n%.*s\n", error.what(),
+                     static_cast<int>(bounce::record::kUsage.size()),
+                     bounce::record::kUsage.data());
+        return kBadArguments;
+    }
+    if (request.help) {
+        std::printf("%.*s\n", static_cast<int>(bounce::record::kUsage.size()),
+                    bounce::record::kUsage.data());
+        return 0;
+    }
+
+    // A stop from outside ends the recording between two steps, so that what was written
+    // can be taken away again.
+    for (const int signal : kStopSignals) {
+        std::signal(signal, noteStop);
+    }
+    try {
+        bounce::record::record(request.settings, [] { return stopSignal != 0; });
+    } catch (const bounce::record::Stopped& stopped) {
+        std::fprintf(stderr, "bounce-record: %s; nothing was kept\n", stopped.what());
+        // End as the signal would have ended the program, so that the caller can tell.
+        std::signal(stopSignal, SIG_DFL);
+        std::raise(stopSignal);
+        return kFailed;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bounce-record: %s\n", error.what());
+        return kFailed;
+    }
+    return 0;
+}

@@ -1,0 +1,625 @@
+// The real program on the desktops it meets: started with arguments, on displays it cannot
+// use, on a small screen and with the desktop's scaling settings, closed and ended through
+// the window manager, by signals and by losing its X server. Each suite runs as a CTest entry
+// of its own, on the X server it needs (see CMakeLists.txt).
+//
+//   desktop_test <deliverable> <program> [--gtest_filter=Suite.*]
+#include <X11/Xatom.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "x_session.h"
+
+namespace bounce::desktop {
+namespace {
+
+using e2e::Point;
+using e2e::ScreenImage;
+using e2e::xdotool;
+using e2e::XSession;
+
+std::string deliverable;
+std::string programPath;
+
+bool fullBuild() {
+    return deliverable != "bouncewide";
+}
+
+// A rectangle in the projection window's client area or on the screen.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The fields' places and sizes in the projection window's client area.
+std::pair<Rect, Rect> startFields() {
+    if (fullBuild()) {
+        return {{297, 450, 165, 165}, {600, 450, 165, 165}};
+    }
+    return {{0, 8, 513, 705}, {512, 8, 508, 705}};
+}
+
+// The panel's place and client size when nothing is in its way.
+Rect panelPlace() {
+    if (fullBuild()) {
+        return {836, 201, 170, 396};
+    }
+    return {849, 32, 169, 205};
+}
+
+bool eventually(const std::function<bool()>& holds, double seconds = 10) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// How a program ended: by itself with an exit code, or by a signal.
+struct Ending {
+    bool signalled = false;
+    int code = 0;
+    int signal = 0;
+};
+
+std::string describe(const Ending& ending) {
+    return ending.signalled ? "killed by signal " + std::to_string(ending.signal)
+                            : "exit code " + std::to_string(ending.code);
+}
+
+using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+// The program under test, with its own standard output and error, ended with the test.
+class Program {
+  public:
+    explicit Program(std::vector<std::string> arguments = {}, const Environment& environment = {}) {
+        char outName[] = "/tmp/desktop_test_out.XXXXXX";
+        char errName[] = "/tmp/desktop_test_err.XXXXXX";
+        const int out = mkstemp(outName);
+        const int err = mkstemp(errName);
+        outPath_ = outName;
+        errPath_ = errName;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out, STDOUT_FILENO);
+            dup2(err, STDERR_FILENO);
+            for (const auto& [name, value] : environment) {
+                value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+            }
+            std::vector<char*> argv{programPath.data()};
+            for (std::string& argument : arguments) {
+                argv.push_back(argument.data());
+            }
+            argv.push_back(nullptr);
+            execv(programPath.c_str(), argv.data());
+            _exit(127);
+        }
+        close(out);
+        close(err);
+    }
+    ~Program() {
+        if (!ending_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        unlink(outPath_.c_str());
+        unlink(errPath_.c_str());
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+    std::optional<Ending> waitForEnd(double seconds = 10) {
+        eventually(
+            [&] {
+                int status = 0;
+                if (waitpid(pid_, &status, WNOHANG) != pid_) {
+                    return false;
+                }
+                ending_ = Ending{WIFSIGNALED(status), WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                                 WIFSIGNALED(status) ? WTERMSIG(status) : 0};
+                return true;
+            },
+            seconds);
+        return ending_;
+    }
+
+    std::string out() const { return read(outPath_); }
+    std::string err() const { return read(errPath_); }
+
+  private:
+    static std::string read(const std::string& path) {
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    pid_t pid_ = -1;
+    std::string outPath_;
+    std::string errPath_;
+    std::optional<Ending> ending_;
+};
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+std::string hex(Window window) {
+    return std::to_string(window);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The command line: no display needed, nothing of it reaches Qt.
+
+struct CommandLineCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int code;
+    bool answersOnStandardOutput;
+};
+
+class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLine, AnswersOrRefusesInOneLineWithoutADisplay) {
+    const CommandLineCase& c = GetParam();
+    Program program(c.arguments, {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+    const std::optional<Ending> ending = program.waitForEnd();
+    ASSERT_TRUE(ending.has_value());
+    EXPECT_FALSE(ending->signalled) << describe(*ending);
+    EXPECT_EQ(ending->code, c.code) << program.err();
+    const std::vector<std::string> out = lines(program.out());
+    const std::vector<std::string> err = lines(program.err());
+    EXPECT_EQ(out.size(), c.answersOnStandardOutput ? 1u : 0u) << program.out();
+    EXPECT_EQ(err.size(), c.answersOnStandardOutput ? 0u : 1u) << program.err();
+    const std::vector<std::string>& said = c.answersOnStandardOutput ? out : err;
+    if (!said.empty()) {
+        EXPECT_TRUE(said[0].starts_with(deliverable)) << said[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLine,
+    ::testing::Values(CommandLineCase{"Version", {"--version"}, 0, true},
+                      CommandLineCase{"Help", {"--help"}, 0, true},
+                      CommandLineCase{"QtsPlatformOption", {"-platform", "offscreen"}, 2, false},
+                      CommandLineCase{
+                          "QtsStyleSheetOption", {"-stylesheet", "/etc/passwd"}, 2, false},
+                      CommandLineCase{"QtsDisplayOption", {"-display", ":0"}, 2, false},
+                      CommandLineCase{"BothQuestions", {"--version", "--help"}, 2, false},
+                      CommandLineCase{"NearlyVersion", {"--versio"}, 2, false},
+                      CommandLineCase{"Empty", {""}, 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineVersion, NamesTheDeliverableAndItsFileVersion) {
+    const std::map<std::string, std::string> versions{{"bounce9", "1.0.3.15"},
+                                                      {"bounce15", "1.0.3.14"},
+                                                      {"bounce3", "1.0.3.17"},
+                                                      {"bouncewide", "1.0.3.24"}};
+    Program program({"--version"});
+    ASSERT_TRUE(program.waitForEnd().has_value());
+    EXPECT_EQ(program.out(), deliverable + " " + versions.at(deliverable) + "\n");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Displays the program cannot use: one line saying why, exit code 1, no abort.
+
+struct NoDisplayCase {
+    const char* name;
+    Environment environment;
+    std::string reason;
+};
+
+class UnusableDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
+
+TEST_P(UnusableDisplay, EndsWithItsOwnReason) {
+    Program program({}, GetParam().environment);
+    const std::optional<Ending> ending = program.waitForEnd();
+    ASSERT_TRUE(ending.has_value());
+    EXPECT_FALSE(ending->signalled) << describe(*ending);
+    EXPECT_EQ(ending->code, 1);
+    EXPECT_EQ(program.err(), deliverable + ": " + GetParam().reason + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, UnusableDisplay,
+    ::testing::Values(
+        NoDisplayCase{"WaylandWithoutXWayland",
+                      {{"DISPLAY", std::nullopt},
+                       {"WAYLAND_DISPLAY", "wayland-0"},
+                       {"XDG_SESSION_TYPE", "wayland"},
+                       {"QT_QPA_PLATFORM", std::nullopt}},
+                      "keine Anzeige: DISPLAY ist nicht gesetzt, das Programm braucht X11"},
+        NoDisplayCase{"WaylandWithXWaylandGone",
+                      {{"DISPLAY", ":1999"},
+                       {"WAYLAND_DISPLAY", "wayland-0"},
+                       {"XDG_SESSION_TYPE", "wayland"},
+                       {"QT_QPA_PLATFORM", "wayland"}},
+                      "keine Anzeige: der X-Server \":1999\" ist nicht erreichbar"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// On a screen of a depth the surfaces cannot take (the CTest entry starts an 8-bit one, with
+// no window manager), nothing is shown at all: not one window is made.
+TEST(UnusableScreen, EndsBeforeAnyWindowShows) {
+    XSession x;
+    const Window root = DefaultRootWindow(x.display());
+    const int depth = DefaultDepth(x.display(), DefaultScreen(x.display()));
+    ASSERT_EQ(depth, 8) << "run on an 8-bit screen";
+    XSelectInput(x.display(), root, SubstructureNotifyMask);
+    XSync(x.display(), True);
+
+    Program program;
+    const std::optional<Ending> ending = program.waitForEnd();
+    ASSERT_TRUE(ending.has_value());
+    EXPECT_FALSE(ending->signalled) << describe(*ending);
+    EXPECT_EQ(ending->code, 1);
+    EXPECT_EQ(program.err(), deliverable +
+                                 ": der Bildschirm hat 8 Bit Farbtiefe; das Programm "
+                                 "braucht 15, 16, 24 oder 30 Bit\n");
+    XSync(x.display(), False);
+    EXPECT_EQ(XPending(x.display()), 0) << "the program made a window";
+}
+
+// ---------------------------------------------------------------------------------------------
+// On the desktop, with a window manager.
+
+class OnTheDesktop : public ::testing::Test {
+  protected:
+    // Starts the program and waits for its panel to come up active.
+    void start(const Environment& environment = {}) {
+        program = std::make_unique<Program>(std::vector<std::string>{}, environment);
+        const auto foundPanel = x.waitForWindow("ZEL");
+        const auto foundProjection = x.waitForWindow("Projektionsfenster");
+        ASSERT_TRUE(foundPanel && foundProjection)
+            << "the windows did not appear: " << program->err();
+        panel = *foundPanel;
+        projection = *foundProjection;
+        xdotool({"windowactivate", "--sync", hex(panel)});
+        ASSERT_TRUE(eventually([&] { return x.activeWindow() == panel; }));
+    }
+
+    // Keys as a person types them, into the window made active first.
+    void keys(Window window, const std::vector<std::string>& sequence) {
+        std::vector<std::string> arguments{"windowactivate", "--sync", hex(window), "key",
+                                           "--delay",        "40"};
+        arguments.insert(arguments.end(), sequence.begin(), sequence.end());
+        xdotool(arguments);
+    }
+
+    // A click in the middle of a control of the panel, wherever the panel is now.
+    void clickOnPanel(int left, int top, int width, int height) {
+        const Point origin = x.clientOrigin(panel);
+        // Without --sync, which waits for a move that never comes when the pointer is there
+        // already; the server takes the move before the click all the same.
+        xdotool({"mousemove", std::to_string(origin.x + left + width / 2),
+                 std::to_string(origin.y + top + height / 2), "click", "1"});
+    }
+
+    void clickProgrammBeenden() {
+        if (fullBuild()) {
+            clickOnPanel(8, 344, 153, 41);
+        } else {
+            clickOnPanel(8, 152, 153, 41);
+        }
+    }
+
+    // Picks moving dots over a background in "Eigenschaften" (the choices the dialog starts
+    // with show nothing but black), starts a run and waits until the left field shows it.
+    void startARun() {
+        keys(panel, {"alt+e"});
+        const auto dialog = x.waitForWindow("Eigenschaften");
+        ASSERT_TRUE(dialog.has_value());
+        if (fullBuild()) {
+            keys(*dialog, {"Tab", "Tab", "Down", "Down", "Down", "Down", "Down", "Tab", "Down",
+                           "Tab", "Tab", "Down", "Down", "Down", "Down", "Return"});
+        } else {
+            keys(*dialog,
+                 {"Tab", "Tab", "Down", "Down", "Tab", "Tab", "Down", "Down", "Down", "Return"});
+        }
+        ASSERT_TRUE(x.waitForWindow("ZEL").has_value());
+        keys(panel, {"alt+s"});
+        const Rect field = startFields().first;
+        ASSERT_TRUE(eventually([&] {
+            const ScreenImage image = ScreenImage::grab(x);
+            const Point origin = x.clientOrigin(projection);
+            for (int cy = field.top; cy < field.top + field.height; cy += 4) {
+                for (int cx = field.left; cx < field.left + field.width; cx += 4) {
+                    if (image.raw(origin.x + cx, origin.y + cy) != 0) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        })) << "the run shows nothing";
+    }
+
+    void expectEndsWith(int code, double seconds = 10) {
+        const std::optional<Ending> ending = program->waitForEnd(seconds);
+        ASSERT_TRUE(ending.has_value()) << "the program did not end within " << seconds << " s";
+        EXPECT_FALSE(ending->signalled) << describe(*ending);
+        EXPECT_EQ(ending->code, code) << program->err();
+    }
+
+    XSession x;
+    std::unique_ptr<Program> program;
+    Window panel = 0;
+    Window projection = 0;
+};
+
+enum class CloseThrough { AltF4, CloseBox };
+
+class ClosingEigenschaften : public OnTheDesktop,
+                             public ::testing::WithParamInterface<CloseThrough> {};
+
+// Closing the dialog through the window manager leaves it as "Abbrechen" does: the panel comes
+// back, and the program can be ended from it.
+TEST_P(ClosingEigenschaften, BringsThePanelBackSoThatTheProgramCanBeEnded) {
+    start();
+    keys(panel, {"alt+e"});
+    const auto dialog = x.waitForWindow("Eigenschaften");
+    ASSERT_TRUE(dialog.has_value());
+    ASSERT_TRUE(eventually([&] { return !x.isViewable(panel); }));
+    if (GetParam() == CloseThrough::AltF4) {
+        keys(*dialog, {"alt+F4"});
+    } else {
+        x.closeThroughFrame(*dialog);
+    }
+    ASSERT_TRUE(eventually([&] { return x.isViewable(panel) && !x.isViewable(*dialog); }))
+        << "the panel did not come back";
+    EXPECT_TRUE(eventually([&] { return x.activeWindow() == panel; }));
+    clickProgrammBeenden();
+    expectEndsWith(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManager, ClosingEigenschaften,
+                         ::testing::Values(CloseThrough::AltF4, CloseThrough::CloseBox),
+                         [](const auto& info) {
+                             return info.param == CloseThrough::AltF4 ? "AltF4" : "CloseBox";
+                         });
+
+TEST_F(OnTheDesktop, EnterClicksTheFocusedPanelButton) {
+    start();
+    // "Monitor eichen" has the focus when the panel first comes up.
+    keys(panel, {"Return"});
+    const auto calibration = x.waitForWindow("Monitor eichen");
+    ASSERT_TRUE(calibration.has_value()) << "Return did not click \"Monitor eichen\"";
+    // From there Tab walks the panel's tab order to "Programm beenden".
+    std::vector<std::string> sequence(fullBuild() ? 5 : 3, "Tab");
+    sequence.push_back("KP_Enter");
+    keys(panel, sequence);
+    expectEndsWith(0);
+}
+
+class EndedBySignal : public OnTheDesktop, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndedBySignal, DuringARunTheProgramEndsCleanly) {
+    start();
+    startARun();
+    kill(program->pid(), GetParam());
+    expectEndsWith(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+TEST_F(OnTheDesktop, ALostConnectionEndsTheProgramPromptlyWithAReason) {
+    start();
+    startARun();
+    // The server closes the program's connection, as when it ends.
+    xdotool({"windowkill", hex(panel)});
+    expectEndsWith(1);
+    const std::vector<std::string> said = lines(program->err());
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), deliverable + ": die Verbindung zur Anzeige ist abgerissen");
+}
+
+// A Wayland session with XWayland: the program needs X11 and takes it, even where Qt is told to
+// prefer Wayland.
+TEST_F(OnTheDesktop, OnAWaylandSessionItRunsOnX) {
+    start({{"WAYLAND_DISPLAY", "wayland-0"},
+           {"XDG_SESSION_TYPE", "wayland"},
+           {"QT_QPA_PLATFORM", "wayland"}});
+    clickProgrammBeenden();
+    expectEndsWith(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The X server ends during a run (the CTest entry names it in XVFB_PID).
+
+TEST(LostServer, EndsTheProgramPromptlyWithAReason) {
+    const char* server = std::getenv("XVFB_PID");
+    ASSERT_NE(server, nullptr) << "run under scripts/with-x-server";
+    std::unique_ptr<Program> program;
+    {
+        // The test's own connection goes before the server does.
+        XSession x;
+        program = std::make_unique<Program>();
+        const auto panel = x.waitForWindow("ZEL");
+        ASSERT_TRUE(panel.has_value());
+        xdotool({"windowactivate", "--sync", hex(*panel), "key", "alt+s"});
+    }
+    kill(static_cast<pid_t>(std::atol(server)), SIGTERM);
+    const std::optional<Ending> ending = program->waitForEnd(10);
+    ASSERT_TRUE(ending.has_value()) << "the program did not end";
+    EXPECT_FALSE(ending->signalled) << describe(*ending);
+    EXPECT_EQ(ending->code, 1);
+    const std::vector<std::string> said = lines(program->err());
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), deliverable + ": die Verbindung zur Anzeige ist abgerissen");
+}
+
+// ---------------------------------------------------------------------------------------------
+// A screen too small for the panel's own place (the CTest entry's is 640 x 480).
+
+TEST_F(OnTheDesktop, OnASmallScreenThePanelIsMovedJustEnoughAndCanEndTheProgram) {
+    const Rect screen{0, 0, DisplayWidth(x.display(), DefaultScreen(x.display())),
+                      DisplayHeight(x.display(), DefaultScreen(x.display()))};
+    ASSERT_EQ(screen.width, 640) << "run on a 640 x 480 screen";
+    start();
+    const Rect own = panelPlace();
+    const std::vector<int> frame = x.outerRect(panel);
+    const int expectedLeft = std::min(own.left, screen.width - frame[2]);
+    const int expectedTop = std::min(own.top, screen.height - frame[3]);
+    EXPECT_TRUE(eventually([&] {
+        const std::vector<int> now = x.outerRect(panel);
+        return now[0] == expectedLeft && now[1] == expectedTop;
+    })) << "the panel's frame is at "
+        << x.outerRect(panel)[0] << ", " << x.outerRect(panel)[1] << ", not " << expectedLeft
+        << ", " << expectedTop;
+    clickProgrammBeenden();
+    expectEndsWith(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The desktop's scaling settings leave the fields and the forms at their pixel sizes.
+
+struct ScalingCase {
+    const char* name;
+    Environment environment;
+    // The X resources the desktop sets for its scaling, if any.
+    const char* resources;
+};
+
+class Scaling : public OnTheDesktop, public ::testing::WithParamInterface<ScalingCase> {
+  protected:
+    void TearDown() override {
+        XDeleteProperty(x.display(), DefaultRootWindow(x.display()),
+                        XInternAtom(x.display(), "RESOURCE_MANAGER", False));
+        XSync(x.display(), False);
+    }
+
+    // The screen rectangles of the panel and the calibration dialog, which cover parts of
+    // the projection window.
+    std::vector<std::vector<int>> coveringWindows() {
+        std::vector<std::vector<int>> covering;
+        for (const char* title : {"ZEL", "Monitor eichen"}) {
+            if (const auto window = x.findWindow(title)) {
+                covering.push_back(x.outerRect(*window));
+            }
+        }
+        return covering;
+    }
+
+    // The first pixel of the projection window's client area that is not what the lit fields
+    // should make it: white inside the fields, black elsewhere. Empty when there is none.
+    std::string firstWrongPixel() {
+        const std::vector<std::vector<int>> covering = coveringWindows();
+        const auto covered = [&](int sx, int sy) {
+            for (const std::vector<int>& r : covering) {
+                if (sx >= r[0] && sx < r[0] + r[2] && sy >= r[1] && sy < r[1] + r[3]) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const ScreenImage image = ScreenImage::grab(x);
+        const std::uint32_t white = image.depth() == 16 ? 0xFFFF : 0xFFFFFF;
+        const Point origin = x.clientOrigin(projection);
+        const auto [left, right] = startFields();
+        const auto inside = [](const Rect& r, int cx, int cy) {
+            return cx >= r.left && cx < r.left + r.width && cy >= r.top && cy < r.top + r.height;
+        };
+        // Each field and a margin of one pixel around it: its edges are exact.
+        for (const Rect& field : {left, right}) {
+            for (int cy = field.top - 1; cy <= field.top + field.height; ++cy) {
+                for (int cx = field.left - 1; cx <= field.left + field.width; ++cx) {
+                    const int sx = origin.x + cx;
+                    const int sy = origin.y + cy;
+                    if (cx < 0 || cy < 0 || sx >= image.width() || sy >= image.height() ||
+                        covered(sx, sy)) {
+                        continue;
+                    }
+                    const bool lit = inside(left, cx, cy) || inside(right, cx, cy);
+                    if (image.raw(sx, sy) != (lit ? white : 0)) {
+                        return "client pixel (" + std::to_string(cx) + ", " + std::to_string(cy) +
+                               ") is " + (lit ? "not white" : "not black");
+                    }
+                }
+            }
+        }
+        return {};
+    }
+};
+
+TEST_P(Scaling, LeavesTheFieldsAndThePanelAtTheirPixelSizesAndPlaces) {
+    if (GetParam().resources != nullptr) {
+        const std::string resources = GetParam().resources;
+        XChangeProperty(x.display(), DefaultRootWindow(x.display()),
+                        XInternAtom(x.display(), "RESOURCE_MANAGER", False), XA_STRING, 8,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(resources.c_str()),
+                        static_cast<int>(resources.size()));
+        XSync(x.display(), False);
+    }
+    start(GetParam().environment);
+    const Rect expected = panelPlace();
+    const e2e::FrameExtents frame = x.frameExtents(panel);
+    const Point origin = x.clientOrigin(panel);
+    EXPECT_EQ(x.clientSize(panel).x, expected.width);
+    EXPECT_EQ(x.clientSize(panel).y, expected.height);
+    EXPECT_EQ(origin.x - frame.left, expected.left);
+    EXPECT_EQ(origin.y - frame.top, expected.top);
+
+    // "Monitor eichen" lights both fields white.
+    keys(panel, {"alt+m"});
+    ASSERT_TRUE(x.waitForWindow("Monitor eichen").has_value());
+    std::string wrong;
+    EXPECT_TRUE(eventually([&] {
+        wrong = firstWrongPixel();
+        return wrong.empty();
+    })) << wrong;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, Scaling,
+    ::testing::Values(
+        ScalingCase{"QtScaleFactor", {{"QT_SCALE_FACTOR", "2"}}, nullptr},
+        ScalingCase{"FractionalQtScaleFactor", {{"QT_SCALE_FACTOR", "1.25"}}, nullptr},
+        ScalingCase{"ScreenScaleFactors", {{"QT_SCREEN_SCALE_FACTORS", "2"}}, nullptr},
+        ScalingCase{"XResourceDpi", {}, "Xft.dpi:\t192\n"},
+        ScalingCase{"AllAtOnce",
+                    {{"QT_SCALE_FACTOR", "1.5"},
+                     {"QT_ENABLE_HIGHDPI_SCALING", "1"},
+                     {"QT_SCREEN_SCALE_FACTORS", "1.5"}},
+                    "Xft.dpi:\t144\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace bounce::desktop
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <deliverable> <program>\n", argv[0]);
+        return 2;
+    }
+    bounce::desktop::deliverable = argv[1];
+    bounce::desktop::programPath = argv[2];
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,276 @@
+// bounce-record as a user meets it: what it says and returns for bad arguments, that it writes
+// the same bytes every time, and that a recording that fails or is stopped leaves nothing
+// half-written behind.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "record_run.h"
+
+namespace bounce::testing {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: bounce-record <bounce9|bounce15|bounce3|bouncewide> --out DIR [--steps N] [--kind K] "
+    "[--left D] [--right D] [--left-dot S] [--right-dot S] [--speed V] [--background RRGGBB] "
+    "[--transfer-test] [--depth 32|16] [--video FILE.mkv [--refresh HZ]]";
+
+struct BadArguments {
+    std::string name;
+    std::vector<std::string> arguments;
+    // A word that the one-line reason must contain.
+    std::string reason;
+};
+
+// Failures name the case, not its bytes.
+void PrintTo(const BadArguments& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Refuses : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(Refuses, WithAReasonAndTheUsageLineAndExitCode2AndWritesNothing) {
+    ScratchFolder scratch;
+    std::vector<std::string> arguments;
+    for (const std::string& argument : GetParam().arguments) {
+        arguments.push_back(argument == "OUT" ? (scratch / "out").string() : argument);
+    }
+    const Outcome outcome = runRecord(arguments);
+    EXPECT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitCode, 2);
+    const std::string prefix = "bounce-record: ";
+    ASSERT_EQ(outcome.err.substr(0, prefix.size()), prefix) << outcome.err;
+    const std::size_t lineEnd = outcome.err.find('\n');
+    EXPECT_NE(outcome.err.substr(0, lineEnd).find(GetParam().reason), std::string::npos)
+        << outcome.err;
+    EXPECT_EQ(outcome.err.substr(lineEnd + 1), std::string(kUsage) + "\n");
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_TRUE(folderContents(scratch.path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, Refuses,
+    ::testing::Values(
+        BadArguments{"nothing", {}, "no program"},
+        BadArguments{"unknown_program", {"bounce7", "--out", "OUT"}, "bounce7"},
+        BadArguments{"two_programs", {"bounce9", "bounce3", "--out", "OUT"}, "bounce3"},
+        BadArguments{"no_out", {"bounce9"}, "--out"},
+        BadArguments{"out_without_value", {"bounce9", "--out"}, "--out"},
+        BadArguments{"unknown_option", {"bounce9", "--out", "OUT", "--colour", "1"}, "--colour"},
+        BadArguments{
+            "option_twice", {"bounce9", "--out", "OUT", "--left", "1", "--left", "2"}, "twice"},
+        BadArguments{
+            "flag_with_value", {"bounce9", "--out", "OUT", "--transfer-test=1"}, "--transfer-test"},
+        BadArguments{"no_steps", {"bounce9", "--out", "OUT", "--steps", "0"}, "--steps"},
+        BadArguments{"too_many_steps", {"bounce9", "--out", "OUT", "--steps", "100000"}, "--steps"},
+        BadArguments{
+            "steps_not_a_number", {"bounce9", "--out", "OUT", "--steps", "6e2"}, "--steps"},
+        BadArguments{
+            "speed_above_the_track_bar", {"bounce9", "--out", "OUT", "--speed", "11"}, "--speed"},
+        BadArguments{"negative_speed", {"bounce9", "--out", "OUT", "--speed", "-1"}, "--speed"},
+        BadArguments{"direction_not_offered",
+                     {"bounce9", "--out", "OUT", "--left", "nach oben"},
+                     "nach oben"},
+        BadArguments{"direction_index_past_the_list",
+                     {"bounce9", "--out", "OUT", "--right", "8"},
+                     "--right"},
+        BadArguments{"bouncewide_has_five_directions",
+                     {"bouncewide", "--out", "OUT", "--left", "5"},
+                     "--left"},
+        BadArguments{"bouncewide_has_no_diagonal",
+                     {"bouncewide", "--out", "OUT", "--right", "zuf\xC3\xA4llig"},
+                     "--right"},
+        BadArguments{
+            "bouncewide_has_no_kind", {"bouncewide", "--out", "OUT", "--kind", "0"}, "--kind"},
+        BadArguments{"bouncewide_has_no_dot_size",
+                     {"bouncewide", "--out", "OUT", "--left-dot", "klein"},
+                     "--left-dot"},
+        BadArguments{"bouncewide_has_no_background",
+                     {"bouncewide", "--out", "OUT", "--background", "FFFFFF"},
+                     "--background"},
+        BadArguments{"bouncewide_has_no_transfer_test",
+                     {"bouncewide", "--out", "OUT", "--transfer-test"},
+                     "--transfer-test"},
+        BadArguments{
+            "dot_size_unknown", {"bounce15", "--out", "OUT", "--left-dot", "riesig"}, "riesig"},
+        BadArguments{"background_too_short",
+                     {"bounce9", "--out", "OUT", "--background", "FFF"},
+                     "--background"},
+        BadArguments{"background_not_hexadecimal",
+                     {"bounce9", "--out", "OUT", "--background", "GG0000"},
+                     "--background"},
+        BadArguments{"depth_24", {"bounce9", "--out", "OUT", "--depth", "24"}, "--depth"},
+        BadArguments{
+            "refresh_without_video", {"bounce9", "--out", "OUT", "--refresh", "60"}, "--video"},
+        BadArguments{"refresh_zero",
+                     {"bounce9", "--out", "OUT", "--video", "OUT", "--refresh", "0"},
+                     "--refresh"}),
+    [](const ::testing::TestParamInfo<BadArguments>& info) { return info.param.name; });
+
+TEST(Help, PrintsTheUsageLineAndSucceeds) {
+    const Outcome outcome = runRecord({"--help"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, std::string(kUsage) + "\n");
+    EXPECT_EQ(outcome.err, "");
+}
+
+// Every file of two recordings of the same run, the video included, byte for byte. A
+// recording that is not long says nothing.
+TEST(Output, IsTheSameOnEveryRun) {
+    ScratchFolder scratch;
+    for (const char* run : {"a", "b"}) {
+        const Outcome outcome =
+            runRecord({"bouncewide", "--out", (scratch / run).string(), "--steps", "6", "--left",
+                       "horizontal", "--right", "vertikal", "--speed", "9", "--video",
+                       (scratch / (std::string(run) + ".mkv")).string()});
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_EQ(outcome.out, "");
+    }
+    const std::vector<std::string> names = folderContents(scratch / "a");
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "frame-00001.png", "frame-00002.png", "frame-00003.png", "frame-00004.png",
+                         "frame-00005.png", "frame-00006.png", "positions.csv"}));
+    EXPECT_EQ(folderContents(scratch / "b"), names);
+    for (const std::string& name : names) {
+        EXPECT_TRUE(readFile(scratch / "a" / name) == readFile(scratch / "b" / name)) << name;
+    }
+    EXPECT_TRUE(readFile(scratch / "a.mkv") == readFile(scratch / "b.mkv"));
+    EXPECT_FALSE(readFile(scratch / "a.mkv").empty());
+}
+
+// A clear reason, exit code 1, and nothing left of the recording.
+void expectFailedCleanly(const Outcome& outcome, const std::string& reason) {
+    EXPECT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err.rfind("bounce-record: ", 0), 0u) << outcome.err;
+    EXPECT_NE(outcome.err.find(reason), std::string::npos) << outcome.err;
+    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+}
+
+TEST(Output, AFolderThatCannotBeMadeEndsWithAReasonAndExitCode1) {
+    ScratchFolder scratch;
+    std::ofstream(scratch / "file") << "a file, not a folder";
+    const Outcome outcome =
+        runRecord({"bounce9", "--out", (scratch / "file" / "out").string(), "--steps", "2"});
+    expectFailedCleanly(outcome, (scratch / "file" / "out").string());
+    EXPECT_EQ(folderContents(scratch.path()), (std::vector<std::string>{"file"}));
+}
+
+// Frames of an earlier, longer recording would pass for frames of this one.
+TEST(Output, AFolderThatHoldsFilesIsLeftAsItWas) {
+    ScratchFolder scratch;
+    std::filesystem::create_directory(scratch / "out");
+    std::ofstream(scratch / "out" / "frame-00009.png") << "earlier";
+    const Outcome outcome = runRecord({"bounce9", "--out", (scratch / "out").string()});
+    expectFailedCleanly(outcome, "already holds files");
+    EXPECT_EQ(folderContents(scratch / "out"), (std::vector<std::string>{"frame-00009.png"}));
+    EXPECT_EQ(readFile(scratch / "out" / "frame-00009.png"), "earlier");
+}
+
+TEST(Output, AnEmptyFolderIsUsedAndKeptIfTheRecordingFails) {
+    ScratchFolder scratch;
+    std::filesystem::create_directory(scratch / "out");
+    const Outcome outcome = runRecord({"bounce9", "--out", (scratch / "out").string(), "--steps",
+                                       "2", "--video", (scratch / "missing" / "run.mkv").string()});
+    expectFailedCleanly(outcome, (scratch / "missing" / "run.mkv").string());
+    EXPECT_TRUE(folderContents(scratch / "out").empty());
+}
+
+// A disk that fills up in the middle of a recording: every write past 200 kB fails, as on a
+// full disk. The video's earlier file of the same name survives.
+TEST(Output, AWriteThatFailsHalfWayLeavesNothingBehind) {
+    ScratchFolder scratch;
+    std::ofstream(scratch / "run.mkv") << "an earlier video";
+    const Outcome outcome =
+        runRecord({"bouncewide", "--out", (scratch / "out").string(), "--steps", "40", "--left",
+                   "keine", "--video", (scratch / "run.mkv").string()},
+                  200 * 1024);
+    expectFailedCleanly(outcome, "File too large");
+    EXPECT_EQ(folderContents(scratch.path()), (std::vector<std::string>{"run.mkv"}));
+    EXPECT_EQ(readFile(scratch / "run.mkv"), "an earlier video");
+}
+
+// Waits for a file to appear, as long as `seconds`.
+bool appears(const std::filesystem::path& path, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (std::filesystem::exists(path)) {
+            return true;
+        }
+        ::usleep(10000);
+    }
+    return false;
+}
+
+TEST(Output, ARecordingStoppedFromOutsideLeavesNothingBehind) {
+    ScratchFolder scratch;
+    RecordProcess process({"bouncewide", "--out", (scratch / "out").string(), "--steps", "99999",
+                           "--left", "horizontal", "--video", (scratch / "run.mkv").string()});
+    ASSERT_TRUE(appears(scratch / "out" / "frame-00002.png", 60));
+    ::kill(process.pid(), SIGTERM);
+    const Outcome outcome = process.wait();
+    EXPECT_EQ(outcome.signal, SIGTERM);
+    EXPECT_NE(outcome.err.find("nothing was kept"), std::string::npos) << outcome.err;
+    EXPECT_TRUE(folderContents(scratch.path()).empty());
+}
+
+// On a terminal, a long recording tells how far it has come on one line that it rewrites,
+// and ends that line before anything else is said.
+TEST(Progress, ALongRecordingShowsItsStepOnOneLineOfTheTerminal) {
+    ScratchFolder scratch;
+    const std::string program = recordProgram();
+    const std::string out = (scratch / "out").string();
+    int terminal = -1;
+    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::execl(program.c_str(), program.c_str(), "bouncewide", "--out", out.c_str(), "--steps",
+                "99999", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    std::string seen;
+    const auto readSome = [&](int milliseconds) {
+        pollfd ready{terminal, POLLIN, 0};
+        if (::poll(&ready, 1, milliseconds) > 0) {
+            char buffer[4096];
+            const ssize_t got = ::read(terminal, buffer, sizeof buffer);
+            if (got > 0) {
+                seen.append(buffer, static_cast<std::size_t>(got));
+                return true;
+            }
+        }
+        return false;
+    };
+    // Two updates of the line, whenever they come.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    const std::string line = "\rbounce-record: step ";
+    while (std::chrono::steady_clock::now() < until &&
+           seen.find(line, seen.find(line) + 1) == std::string::npos) {
+        readSome(100);
+    }
+    ::kill(pid, SIGINT);
+    while (readSome(5000)) {
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(terminal);
+
+    ASSERT_NE(seen.find(line, seen.find(line) + 1), std::string::npos) << seen;
+    EXPECT_EQ(seen.find('\n'), seen.find("\r\nbounce-record: stopped at step ") + 1) << seen;
+    EXPECT_NE(seen.find(" of 99999\r\n"), std::string::npos) << seen;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
+    EXPECT_FALSE(std::filesystem::exists(scratch / "out"));
+}
+
+}  // namespace
+}  // namespace bounce::testing

@@ -1,0 +1,89 @@
+#include "ui/display_loss.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace bounce {
+
+namespace {
+
+constexpr int kExitWithoutDisplay = 1;
+
+std::string program;
+QtMessageHandler qtHandler = nullptr;
+// Qt's connection once the application has one; Qt may log from more than one thread.
+std::atomic<xcb_connection_t*> connection{nullptr};
+std::atomic<bool> watching{false};
+
+// What Qt said while it was opening the display: said only once it has opened it, so that a
+// failure to open it ends with the program's one line alone.
+struct HeldMessage {
+    QtMsgType type;
+    std::string file;
+    int line;
+    std::string function;
+    std::string category;
+    QString text;
+};
+std::mutex heldMutex;
+std::vector<HeldMessage> held;
+
+[[noreturn]] void end(const char* reason) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), reason);
+    std::_Exit(kExitWithoutDisplay);
+}
+
+std::string copied(const char* text) {
+    return text != nullptr ? std::string(text) : std::string();
+}
+
+void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!watching.load()) {
+        // Before the application has its display, the only fatal message is Qt's finding no
+        // platform to show itself on.
+        if (type == QtFatalMsg) {
+            end("keine Anzeige: Qt konnte die X-Anzeige nicht öffnen");
+        }
+        const std::lock_guard lock(heldMutex);
+        held.push_back({type, copied(context.file), context.line, copied(context.function),
+                        copied(context.category), message});
+        return;
+    }
+    // Qt reports a broken connection before it ends the process; any message while the
+    // connection is broken is taken as that report, whatever its wording.
+    xcb_connection_t* const display = connection.load();
+    if (display != nullptr && xcb_connection_has_error(display) != 0) {
+        end("die Verbindung zur Anzeige ist abgerissen");
+    }
+    qtHandler(type, context, message);
+}
+
+}  // namespace
+
+void endWithoutDisplay(std::string_view programName) {
+    program = programName;
+    qtHandler = qInstallMessageHandler(handleMessage);
+}
+
+void watchDisplayConnection() {
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        connection.store(x11->connection());
+    }
+    watching.store(true);
+    const std::lock_guard lock(heldMutex);
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(message.file.c_str(), message.line,
+                                         message.function.c_str(), message.category.c_str());
+        qtHandler(message.type, context, message.text);
+    }
+    held.clear();
+}
+
+}  // namespace bounce

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QSocketNotifier>
+
+namespace bounce {
+
+// SIGTERM, SIGINT and SIGHUP (a shutdown, Ctrl+C in the terminal it was started from, a
+// closed session) end the program as closing the control panel does: the event loop ends,
+// the forms are destroyed and the process exits with 0.
+//
+// A signal handler may do next to nothing, so it only writes the signal into a socket that
+// the event loop watches; the loop then ends on the user-interface thread. The default
+// handling comes back when this object goes, so that a signal during shutdown still ends it.
+class TerminationSignals : public QObject {
+    Q_OBJECT
+
+  public:
+    TerminationSignals();
+    ~TerminationSignals() override;
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+  private:
+    void arrived();
+
+    int sockets_[2] = {-1, -1};
+    QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace bounce
