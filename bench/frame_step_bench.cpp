@@ -30,13 +30,13 @@ void frameStep(benchmark::State& state, const BuildProfile* profile, PixelFormat
     testing::NullScreen screen2(format);
     PictureList list1 = makePictureList(*profile);
     PictureList list2 = makePictureList(*profile);
-    DrawingControl draw1(screen1, list1, profile->draw1);
-    DrawingControl draw2(screen2, list2, profile->draw2);
+    DrawingControl draw1(screen1, list1, profile->fields.draw1);
+    DrawingControl draw2(screen2, list2, profile->fields.draw2);
     draw1.setUp();
     draw2.setUp();
     StillClock clock;
     FrameTimer timer(clock, nullptr);
-    testing::MovingDots controls(profile->directionSet);
+    testing::MovingDots controls(profile->switches.directionSet);
     StimulusEngine engine(*profile, {draw1, draw2, list1, list2}, controls, timer);
     engine.ToggleRun();
     const StimulusState start = engine.state();

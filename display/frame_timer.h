@@ -33,7 +33,6 @@ class FrameTimer {
 
     // The program gained or lost the active window.
     void setApplicationActive(bool active);
-    bool applicationActive() const { return active_; }
 
     // Whether the idle loop should poll at all.
     bool wantsPolling() const { return enabled_ && (active_ || !activeOnly_); }

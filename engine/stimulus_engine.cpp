@@ -7,6 +7,8 @@ namespace bounce {
 
 namespace {
 
+// Every picture has the one pattern 0. The drawing operation still asks which one, as it always
+// has, so the frame step names it.
 constexpr int kPatternIndex = 0;
 constexpr DeviceColour kBlack = 0;
 
@@ -17,7 +19,7 @@ StimulusEngine::StimulusEngine(const BuildProfile& profile, StimulusFields field
     : profile_(profile), fields_(fields), controls_(controls), timer_(timer) {}
 
 void StimulusEngine::readOptions() {
-    if (profile_.directionSet == DirectionSet::Reduced) {
+    if (profile_.switches.directionSet == DirectionSet::Reduced) {
         applyReducedDirection(controls_.itemIndex(RadioGroup::RadioGroup2), state_.left);
         applyReducedDirection(controls_.itemIndex(RadioGroup::RadioGroup4), state_.right);
         return;
@@ -25,7 +27,7 @@ void StimulusEngine::readOptions() {
     applyDotSize(controls_.itemIndex(RadioGroup::RadioGroup7), state_.leftDotPicture);
     applyDotSize(controls_.itemIndex(RadioGroup::RadioGroup8), state_.rightDotPicture);
     applyStimulusKind(controls_.itemIndex(RadioGroup::RadioGroup1), state_.stimulusBackground);
-    const bool transferTest = profile_.hasTransferTest && controls_.transferTestChecked();
+    const bool transferTest = profile_.switches.hasTransferTest && controls_.transferTestChecked();
     const RadioGroup leftGroup = transferTest ? RadioGroup::RadioGroup3 : RadioGroup::RadioGroup2;
     const RadioGroup rightGroup = transferTest ? RadioGroup::RadioGroup5 : RadioGroup::RadioGroup4;
     applyDirection(controls_.itemIndex(leftGroup), state_.left, state_.leftDotPicture,
@@ -46,17 +48,17 @@ void StimulusEngine::ToggleRun() {
     controls_.setWechselButtonEnabled(false);
     controls_.setStartButtonCaption(kStopCaption);
     timer_.setEnabled(true);
-    if (profile_.hasColourDialogs) {
+    if (profile_.switches.hasColourDialogs) {
         // Each surface gets the colour converted for its own format. Nothing is presented:
         // the first frame shows the fill together with what it draws over it.
         const Colour background = controls_.backgroundColour();
         FillSurface(fields_.DXDraw1, ToDeviceColor(fields_.DXDraw1, background));
         FillSurface(fields_.DXDraw2, ToDeviceColor(fields_.DXDraw2, background));
     }
-    state_.right.x = profile_.rightStart.x;
-    state_.right.y = profile_.rightStart.y;
-    state_.left.x = profile_.leftStart.x;
-    state_.left.y = profile_.leftStart.y;
+    state_.right.x = profile_.motion.rightStart.x;
+    state_.right.y = profile_.motion.rightStart.y;
+    state_.left.x = profile_.motion.leftStart.x;
+    state_.left.y = profile_.motion.leftStart.y;
 }
 
 void StimulusEngine::HaltRun() {
@@ -81,7 +83,7 @@ void StimulusEngine::DXTimer1Timer(int /*lagCount*/) {
     }
     moveDots(state_);
     // Both sides are measured against the left control: the right one's size is not asked.
-    turnAtEdges(state_, profile_.bounceLower, profile_.bounceMargin, fields_.DXDraw1.width(),
+    turnAtEdges(state_, profile_.motion.bounceLower, profile_.motion.bounceMargin, fields_.DXDraw1.width(),
                 fields_.DXDraw1.height());
 
     const SideState& left = state_.left;

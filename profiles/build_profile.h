@@ -64,23 +64,55 @@ struct PictureItem {
     Colour transparentColor = clNone;
 };
 
-// Everything in which the deliverables differ. Each executable is built with exactly one.
-struct BuildProfile {
+// What a deliverable calls itself: the version information and the program's messages.
+struct VersionProfile {
     std::string_view name;
     std::array<std::uint16_t, 4> fileVersion{};
+};
+
+// Which option set and which optional controls a deliverable has. The engine, the forms,
+// start-up and the tools that run the engine all go by them; profile_checks.h holds them to
+// the layouts.
+struct FeatureSwitches {
     DirectionSet directionSet = DirectionSet::Full;
+    // The colour buttons with their dialogs, and the fill of both fields at a start.
     bool hasColourDialogs = false;
+    // The "&Transfer-Test" check box, which makes a start read the second column's directions.
     bool hasTransferTest = false;
+    // The empty form made after the calibration dialog.
     bool hasEmptyForm = false;
+};
+
+// Where a start puts the dots and where the frame step turns them.
+struct MotionProfile {
     Position leftStart;
     Position rightStart;
     EdgeConstants bounceLower;
     EdgeConstants bounceMargin;
+};
+
+// The two stimulus fields: each drawing control's place and size at start-up, and the items
+// that both picture lists hold.
+struct FieldsProfile {
     ControlGeometry draw1;
     ControlGeometry draw2;
     std::span<const PictureItem> pictureSet;
+};
+
+// The places of the control panel, the properties dialog and their controls.
+struct FormsProfile {
     FormLayout panel;
     FormLayout dialog;
+};
+
+// Everything in which the deliverables differ, in parts by who reads them. Each executable is
+// built with exactly one.
+struct BuildProfile {
+    VersionProfile version;
+    FeatureSwitches switches;
+    MotionProfile motion;
+    FieldsProfile fields;
+    FormsProfile forms;
 };
 
 }  // namespace bounce

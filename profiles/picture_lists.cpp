@@ -8,8 +8,8 @@ namespace bounce {
 
 PictureList makePictureList(const BuildProfile& profile) {
     std::vector<PictureListItem> items;
-    items.reserve(profile.pictureSet.size());
-    for (const PictureItem& item : profile.pictureSet) {
+    items.reserve(profile.fields.pictureSet.size());
+    for (const PictureItem& item : profile.fields.pictureSet) {
         items.push_back({decodeBmp(item.bitmap->bytes), item.transparent, item.transparentColor});
     }
     return PictureList(std::move(items));

@@ -94,12 +94,12 @@ struct VersionInfo {
 
 constexpr VersionInfo versionInfo(const BuildProfile& profile) {
     return {
-        .fileVersion = profile.fileVersion,
-        .productVersion = profile.fileVersion,
-        .fileVersionText = versionText(profile.fileVersion, '.'),
+        .fileVersion = profile.version.fileVersion,
+        .productVersion = profile.version.fileVersion,
+        .fileVersionText = versionText(profile.version.fileVersion, '.'),
         .productVersionText = kProductIdentity.productVersionText,
         .productName = kProductIdentity.productName,
-        .internalName = profile.name,
+        .internalName = profile.version.name,
         .language = kProductIdentity.language,
         .codePage = kProductIdentity.codePage,
     };

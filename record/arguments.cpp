@@ -66,7 +66,7 @@ const Option* findOption(std::string_view name) {
 
 const BuildProfile* findProfile(std::string_view name) {
     for (const BuildProfile* profile : kProfiles) {
-        if (profile->name == name) {
+        if (profile->version.name == name) {
             return profile;
         }
     }
@@ -184,7 +184,7 @@ Request parseArguments(std::span<const std::string_view> arguments) {
     if (settings.profile == nullptr) {
         refuse("unknown program " + quoted(deliverable));
     }
-    const bool full = settings.profile->directionSet == DirectionSet::Full;
+    const bool full = settings.profile->switches.directionSet == DirectionSet::Full;
     // What a deliverable's forms do not offer cannot be chosen.
     const struct {
         std::string_view option;
@@ -192,8 +192,8 @@ Request parseArguments(std::span<const std::string_view> arguments) {
     } offers[] = {{"--kind", full},
                   {"--left-dot", full},
                   {"--right-dot", full},
-                  {"--background", settings.profile->hasColourDialogs},
-                  {"--transfer-test", settings.profile->hasTransferTest}};
+                  {"--background", settings.profile->switches.hasColourDialogs},
+                  {"--transfer-test", settings.profile->switches.hasTransferTest}};
     for (const auto& offer : offers) {
         if (!offer.offered && has(offer.option)) {
             refuse(std::string(deliverable) + " offers no " + std::string(offer.option));

@@ -67,7 +67,7 @@ void record(const Settings& settings, const std::function<bool()>& stopRequested
     output.appendToLog("step,left_x,left_y,right_x,right_y\n");
 
     // The fields in the order the projection window makes them; the right one lies above.
-    const std::array<ControlGeometry, 2> places{profile.draw1, profile.draw2};
+    const std::array<ControlGeometry, 2> places{profile.fields.draw1, profile.fields.draw2};
     FieldCanvas canvas(places);
     std::unique_ptr<VideoWriter> video;
     // The encoder and container say what failed; the user needs to hear which file it was.
@@ -95,8 +95,8 @@ void record(const Settings& settings, const std::function<bool()>& stopRequested
     CanvasScreen screen2(canvas, 1, settings.format, periodShown);
     PictureList DXImageList1 = makePictureList(profile);
     PictureList DXImageList2 = makePictureList(profile);
-    DrawingControl DXDraw1(screen1, DXImageList1, profile.draw1);
-    DrawingControl DXDraw2(screen2, DXImageList2, profile.draw2);
+    DrawingControl DXDraw1(screen1, DXImageList1, profile.fields.draw1);
+    DrawingControl DXDraw2(screen2, DXImageList2, profile.fields.draw2);
     DXDraw1.setUp();
     DXDraw2.setUp();
 

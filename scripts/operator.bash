@@ -14,7 +14,7 @@ window() {
 }
 
 # The keys that pick moving dots in "Eigenschaften" for deliverable $1, starting from "ok"
-# and walking the designed tab order: diagonal dots over the random background on both sides
+# and walking the dialog's tab order: diagonal dots over the random background on both sides
 # in the full builds; horizontal and vertical dots in bouncewide, which has neither.
 moving_dots_keys() {
   if [ "$1" = bouncewide ]; then

@@ -36,7 +36,7 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
     window.showMaximisedAndSetUp();
     if (!window.DXDraw1().isSetUp() || !window.DXDraw2().isSetUp()) {
         std::fprintf(stderr, "bounce-timing: the fields of %.*s could not be set up\n",
-                     static_cast<int>(profile.name.size()), profile.name.data());
+                     static_cast<int>(profile.version.name.size()), profile.version.name.data());
         return kExitLateOrFailed;
     }
 
@@ -71,8 +71,8 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
     if (arguments.json) {
         std::printf("%s\n", jsonReport(run, method, window.sharedMemory()).c_str());
     } else {
-        std::printf("program:               %.*s\n%s", static_cast<int>(profile.name.size()),
-                    profile.name.data(), textReport(run, method, window.sharedMemory()).c_str());
+        std::printf("program:               %.*s\n%s", static_cast<int>(profile.version.name.size()),
+                    profile.version.name.data(), textReport(run, method, window.sharedMemory()).c_str());
     }
     if (run.late > 0 || run.steps == 0) {
         return kExitLateOrFailed;

@@ -17,7 +17,7 @@ constexpr int kMostSteps = 100000;
 const BuildProfile* profileNamed(const std::string& name) {
     for (const BuildProfile* profile :
          {&bounce9Profile, &bounce15Profile, &bounce3Profile, &bouncewideProfile}) {
-        if (profile->name == name) {
+        if (profile->version.name == name) {
             return profile;
         }
     }

@@ -43,8 +43,8 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
     chooseX11Platform();
     usePhysicalPixels();
     if (const std::optional<std::string> problem = displayProblem()) {
-        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(profile.name.size()),
-                     profile.name.data(), problem->c_str());
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(profile.version.name.size()),
+                     profile.version.name.data(), problem->c_str());
         return kCannotShow;
     }
 
@@ -52,7 +52,7 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
     // -stylesheet, ...) can come from the user.
     int qtArgumentCount = 1;
     char* qtArguments[] = {argv[0], nullptr};
-    endWithoutDisplay(profile.name);
+    endWithoutDisplay(profile.version.name);
     TarvoApplication application(qtArgumentCount, qtArguments);
     watchDisplayConnection();
     useGermanTexts(application);
@@ -85,7 +85,7 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         forms.Monitoreichen = &monitoreichen;
 
         std::optional<TForm5> form5;
-        if (profile.hasEmptyForm) {
+        if (profile.switches.hasEmptyForm) {
             form5.emplace();
             forms.Form5 = &*form5;
         }

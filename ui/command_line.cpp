@@ -19,14 +19,14 @@ int length(std::string_view text) {
 
 std::optional<int> answerCommandLine(std::span<char* const> arguments, const BuildProfile& profile,
                                      std::FILE* out, std::FILE* err) {
-    const std::string_view name = profile.name;
+    const std::string_view name = profile.version.name;
     // The first argument is the program's own name.
     if (arguments.size() <= 1) {
         return std::nullopt;
     }
     const std::string_view first = arguments[1];
     if (arguments.size() == 2 && first == "--version") {
-        const std::string_view version = versionText(profile.fileVersion, '.').view();
+        const std::string_view version = versionText(profile.version.fileVersion, '.').view();
         std::fprintf(out, "%.*s %.*s\n", length(name), name.data(), length(version),
                      version.data());
         return 0;

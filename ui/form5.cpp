@@ -8,7 +8,8 @@ namespace bounce {
 
 namespace {
 
-constexpr QRect kDesignedFrame{200, 112, 696, 480};
+// The form's place on the screen and size, which nobody sees.
+constexpr QRect kFrame{200, 112, 696, 480};
 
 }  // namespace
 
@@ -16,8 +17,8 @@ TForm5::TForm5() {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(qtText(captions::kForm5));
     setFont(formFont());
-    move(kDesignedFrame.topLeft());
-    resize(kDesignedFrame.size());
+    move(kFrame.topLeft());
+    resize(kFrame.size());
 }
 
 }  // namespace bounce

@@ -8,7 +8,8 @@ namespace bounce {
 
 namespace {
 
-constexpr int kDesignedFrameEdge = 3;
+// The classic dialog frame, 3 pixels a side, for which the widths are given.
+constexpr int kDialogFrameEdge = 3;
 
 // The widgets that Tab stops at for one control: the control itself, or for a container such
 // as a radio group, the focusable widgets inside it.
@@ -108,7 +109,7 @@ void applyTabOrder(const std::vector<std::pair<QWidget*, int>>& controls) {
 void setFrameWidth(QWidget& window, int width) {
     int frame = window.frameGeometry().width() - window.geometry().width();
     if (frame <= 0) {
-        frame = 2 * kDesignedFrameEdge;
+        frame = 2 * kDialogFrameEdge;
     }
     window.setFixedWidth(std::max(1, width - frame));
 }

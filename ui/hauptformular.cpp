@@ -47,7 +47,7 @@ THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
     setWindowTitle(qtText(captions::kPanel));
     setFont(formFont());
 
-    const FormLayout& layout = profile.panel;
+    const FormLayout& layout = profile.forms.panel;
     std::vector<std::pair<QWidget*, int>> tabOrder;
     const auto place = [&](QWidget* control, std::string_view name) {
         const ControlLayout* at = layout.find(name);
@@ -63,7 +63,7 @@ THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
     };
 
     Button1 = makeButton("Button1", captions::kMonitorEichen, &THauptformular::Button1Click);
-    if (profile.hasColourDialogs) {
+    if (profile.switches.hasColourDialogs) {
         Button2 = makeButton("Button2", captions::kObjektfarbe, &THauptformular::Button2Click);
         Button3 = makeButton("Button3", captions::kHintergrundfarbe, &THauptformular::Button3Click);
         ColorDialogObjekt.emplace(QStringLiteral("ColorDialogObjekt"), kInitialObjectColour);
@@ -80,7 +80,7 @@ THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
 
     WechselButton =
         makeButton("WechselButton", captions::kWechseln, &THauptformular::WechselButtonClick);
-    if (profile.hasTransferTest) {
+    if (profile.switches.hasTransferTest) {
         CheckBox1 = new QCheckBox(qtText(captions::kTransferTest), this);
         place(CheckBox1, "CheckBox1");
         CheckBox1->setFont(formFont(kCheckBoxFontPixels));
@@ -99,6 +99,8 @@ void THauptformular::Button8Click() {
 }
 
 void THauptformular::Button2Click() {
+    // The colour chosen here stays the dialog's own, its starting colour the next time it opens;
+    // nothing is drawn in it, since the dots show their pictures' own colours.
     ColorDialogObjekt->Execute(this);
 }
 

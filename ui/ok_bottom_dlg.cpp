@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/option_tables.h"
 #include "ui/captions.h"
 #include "display/window/form_font.h"
 #include "ui/form_layout.h"
@@ -14,6 +15,12 @@
 namespace bounce {
 
 namespace {
+
+// Each group offers exactly the items that a start looks up in its option table.
+static_assert(captions::kStimulusKinds.size() == kStimulusBackgrounds.size());
+static_assert(captions::kDirections.size() == kDirections.size());
+static_assert(captions::kReducedDirections.size() == kReducedDirections.size());
+static_assert(captions::kDotSizes.size() == kDotPictures.size());
 
 constexpr int kSpeedMinimum = start_selections::kSpeedMinimum;
 constexpr int kSpeedMaximum = start_selections::kSpeedMaximum;
@@ -34,14 +41,14 @@ TOKBottomDlg::TOKBottomDlg(const BuildProfile& profile, Forms& forms)
     setFont(formFont());
     setModal(false);
 
-    const FormLayout& layout = profile.dialog;
-    const bool full = profile.directionSet == DirectionSet::Full;
+    const FormLayout& layout = profile.forms.dialog;
+    const bool full = profile.switches.directionSet == DirectionSet::Full;
     const QStringList directions = full ? qtTexts(captions::kDirections)
                                         : qtTexts(captions::kReducedDirections);
     const QStringList transferDirections = qtTexts(captions::kDirections);
     std::vector<std::pair<QWidget*, int>> tabOrder;
 
-    // Every control this deliverable's layout names, at its designed place.
+    // Every control this deliverable's layout names, at its place.
     const auto place = [&](QWidget* control, std::string_view name) {
         const ControlLayout* at = layout.find(name);
         placeControl(*control, *at);

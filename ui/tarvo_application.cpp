@@ -13,7 +13,7 @@ TarvoApplication::TarvoApplication(int& argc, char** argv) : QApplication(argc, 
     // display name, which Qt would append to every window title.
     setApplicationName(qtText(captions::kApplicationTitle));
     // The forms were laid out for the classic desktop look, whose group boxes draw their
-    // caption on the frame line and leave the designed room to their items.
+    // caption on the frame line and leave their items the room they were laid out with.
     setStyle(QStringLiteral("Windows"));
 }
 

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     using bounce::bounce9Profile;
     using bounce::bouncewideProfile;
     for (const auto* profile : {&bounce9Profile, &bouncewideProfile}) {
-        const std::string name(profile->name);
+        const std::string name(profile->version.name);
         benchmark::RegisterBenchmark(("frameStepNoWait/" + name).c_str(), bounce::frameStepNoWait,
                                      profile);
         for (const bool realtime : {true, false}) {

@@ -18,7 +18,7 @@ namespace bounce {
 struct WindowRig {
     explicit WindowRig(const BuildProfile& profile, const PresentOptions& options = {})
         : window(profile, options),
-          controls(profile.directionSet),
+          controls(profile.switches.directionSet),
           timer(clock,
                 [this](int lagCount) {
                     engine.DXTimer1Timer(lagCount);

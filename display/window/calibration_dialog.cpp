@@ -11,9 +11,8 @@ namespace bounce {
 
 namespace {
 
-// The designed outer size is 159 x 191 with a sizeable frame of 4 pixels and a title bar of
-// 19; on this desktop the window manager draws its own frame, so the client area is what is
-// kept.
+// The form is 159 x 191 pixels with a sizeable frame of 4 pixels and a title bar of 19; on
+// this desktop the window manager draws its own frame, so the client area is what is kept.
 constexpr QSize kClientSize(151, 164);
 
 }  // namespace

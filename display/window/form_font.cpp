@@ -5,8 +5,8 @@
 namespace bounce {
 
 QFont formFont(int pixelHeight) {
-    // Where "MS Sans Serif" is missing, a face of about its width keeps the designed captions
-    // inside their controls; DejaVu Sans, the usual fallback, is noticeably wider.
+    // Where "MS Sans Serif" is missing, a face of about its width keeps the captions inside
+    // the controls they were laid out for; DejaVu Sans, the usual fallback, is noticeably wider.
     static const bool substituted = [] {
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                    {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),

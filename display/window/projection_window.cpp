@@ -18,17 +18,17 @@ namespace bounce {
 namespace {
 
 // The client size the window takes when the operator restores it from the maximised state:
-// the designed outer size of 599 x 348 less a sizeable frame of 4 pixels and a title bar of
+// the form's outer size of 599 x 348 less a sizeable frame of 4 pixels and a title bar of
 // 19. The window manager adds its own frame around it.
 constexpr QSize kRestoredClientSize(591, 321);
 
 // The size over which the controls reach at start-up: scroll bars appear only on a client
 // area smaller than this.
 QSize controlsExtent(const BuildProfile& profile) {
-    return QSize(std::max(profile.draw1.left + profile.draw1.width,
-                          profile.draw2.left + profile.draw2.width),
-                 std::max(profile.draw1.top + profile.draw1.height,
-                          profile.draw2.top + profile.draw2.height));
+    return QSize(std::max(profile.fields.draw1.left + profile.fields.draw1.width,
+                          profile.fields.draw2.left + profile.fields.draw2.width),
+                 std::max(profile.fields.draw1.top + profile.fields.draw1.height,
+                          profile.fields.draw2.top + profile.fields.draw2.height));
 }
 
 QPalette blackPalette(QPalette palette) {
@@ -55,8 +55,8 @@ TProjektionsfenster::TProjektionsfenster(const BuildProfile& profile, const Pres
       documentArea_(new QWidget),
       screen1_(*documentArea_, QStringLiteral("DXDraw1"), connection_, Field::Left),
       screen2_(*documentArea_, QStringLiteral("DXDraw2"), connection_, Field::Right),
-      DXDraw1_(screen1_, DXImageList1_, profile.draw1),
-      DXDraw2_(screen2_, DXImageList2_, profile.draw2) {
+      DXDraw1_(screen1_, DXImageList1_, profile.fields.draw1),
+      DXDraw2_(screen2_, DXImageList2_, profile.fields.draw2) {
     setObjectName(QStringLiteral("Projektionsfenster"));
     setWindowTitle(QStringLiteral("Projektionsfenster"));
     setFont(formFont());
@@ -76,8 +76,8 @@ TProjektionsfenster::TProjektionsfenster(const BuildProfile& profile, const Pres
 
     // The controls stand at their places before they are set up, so that they never show
     // anywhere else. DXDraw2, made second, lies above DXDraw1 where the two overlap.
-    screen1_.moveTo(profile.draw1.left, profile.draw1.top);
-    screen2_.moveTo(profile.draw2.left, profile.draw2.top);
+    screen1_.moveTo(profile.fields.draw1.left, profile.fields.draw1.top);
+    screen2_.moveTo(profile.fields.draw2.left, profile.fields.draw2.top);
     screen2_.container().raise();
     screen1_.setRepaintHandler([this] { DXDraw1_.repaint(); });
     screen2_.setRepaintHandler([this] { DXDraw2_.repaint(); });
@@ -127,7 +127,7 @@ void TProjektionsfenster::changeEvent(QEvent* event) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         if (change->oldState().testFlag(Qt::WindowMaximized) &&
             windowState() == Qt::WindowNoState) {
-            // Restored from the maximised state: the designed size, centred on the screen.
+            // Restored from the maximised state: the form's own size, centred on the screen.
             QRect restored(QPoint(0, 0), kRestoredClientSize / devicePixelRatioF());
             restored.moveCenter(screen()->availableGeometry().center());
             setGeometry(restored);

@@ -50,15 +50,15 @@ struct Rect {
 };
 
 // The fields' places and sizes in the projection window's client area.
-std::pair<Rect, Rect> designedFields() {
+std::pair<Rect, Rect> startFields() {
     if (fullBuild()) {
         return {{297, 450, 165, 165}, {600, 450, 165, 165}};
     }
     return {{0, 8, 513, 705}, {512, 8, 508, 705}};
 }
 
-// The panel's designed place and client size.
-Rect designedPanel() {
+// The panel's place and client size when nothing is in its way.
+Rect panelPlace() {
     if (fullBuild()) {
         return {836, 201, 170, 396};
     }
@@ -330,8 +330,8 @@ class OnTheDesktop : public ::testing::Test {
         }
     }
 
-    // Picks moving dots over a background in "Eigenschaften" (the designed choices show
-    // nothing but black), starts a run and waits until the left field shows it.
+    // Picks moving dots over a background in "Eigenschaften" (the choices the dialog starts
+    // with show nothing but black), starts a run and waits until the left field shows it.
     void startARun() {
         keys(panel, {"alt+e"});
         const auto dialog = x.waitForWindow("Eigenschaften");
@@ -345,7 +345,7 @@ class OnTheDesktop : public ::testing::Test {
         }
         ASSERT_TRUE(x.waitForWindow("ZEL").has_value());
         keys(panel, {"alt+s"});
-        const Rect field = designedFields().first;
+        const Rect field = startFields().first;
         ASSERT_TRUE(eventually([&] {
             const ScreenImage image = ScreenImage::grab(x);
             const Point origin = x.clientOrigin(projection);
@@ -410,7 +410,7 @@ TEST_F(OnTheDesktop, EnterClicksTheFocusedPanelButton) {
     keys(panel, {"Return"});
     const auto calibration = x.waitForWindow("Monitor eichen");
     ASSERT_TRUE(calibration.has_value()) << "Return did not click \"Monitor eichen\"";
-    // From there Tab walks the designed tab order to "Programm beenden".
+    // From there Tab walks the panel's tab order to "Programm beenden".
     std::vector<std::string> sequence(fullBuild() ? 5 : 3, "Tab");
     sequence.push_back("KP_Enter");
     keys(panel, sequence);
@@ -476,17 +476,17 @@ TEST(LostServer, EndsTheProgramPromptlyWithAReason) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// A screen too small for the panel's designed place (the CTest entry's is 640 x 480).
+// A screen too small for the panel's own place (the CTest entry's is 640 x 480).
 
 TEST_F(OnTheDesktop, OnASmallScreenThePanelIsMovedJustEnoughAndCanEndTheProgram) {
     const Rect screen{0, 0, DisplayWidth(x.display(), DefaultScreen(x.display())),
                       DisplayHeight(x.display(), DefaultScreen(x.display()))};
     ASSERT_EQ(screen.width, 640) << "run on a 640 x 480 screen";
     start();
-    const Rect designed = designedPanel();
+    const Rect own = panelPlace();
     const std::vector<int> frame = x.outerRect(panel);
-    const int expectedLeft = std::min(designed.left, screen.width - frame[2]);
-    const int expectedTop = std::min(designed.top, screen.height - frame[3]);
+    const int expectedLeft = std::min(own.left, screen.width - frame[2]);
+    const int expectedTop = std::min(own.top, screen.height - frame[3]);
     EXPECT_TRUE(eventually([&] {
         const std::vector<int> now = x.outerRect(panel);
         return now[0] == expectedLeft && now[1] == expectedTop;
@@ -542,7 +542,7 @@ class Scaling : public OnTheDesktop, public ::testing::WithParamInterface<Scalin
         const ScreenImage image = ScreenImage::grab(x);
         const std::uint32_t white = image.depth() == 16 ? 0xFFFF : 0xFFFFFF;
         const Point origin = x.clientOrigin(projection);
-        const auto [left, right] = designedFields();
+        const auto [left, right] = startFields();
         const auto inside = [](const Rect& r, int cx, int cy) {
             return cx >= r.left && cx < r.left + r.width && cy >= r.top && cy < r.top + r.height;
         };
@@ -578,13 +578,13 @@ TEST_P(Scaling, LeavesTheFieldsAndThePanelAtTheirPixelSizesAndPlaces) {
         XSync(x.display(), False);
     }
     start(GetParam().environment);
-    const Rect designed = designedPanel();
+    const Rect expected = panelPlace();
     const e2e::FrameExtents frame = x.frameExtents(panel);
     const Point origin = x.clientOrigin(panel);
-    EXPECT_EQ(x.clientSize(panel).x, designed.width);
-    EXPECT_EQ(x.clientSize(panel).y, designed.height);
-    EXPECT_EQ(origin.x - frame.left, designed.left);
-    EXPECT_EQ(origin.y - frame.top, designed.top);
+    EXPECT_EQ(x.clientSize(panel).x, expected.width);
+    EXPECT_EQ(x.clientSize(panel).y, expected.height);
+    EXPECT_EQ(origin.x - frame.left, expected.left);
+    EXPECT_EQ(origin.y - frame.top, expected.top);
 
     // "Monitor eichen" lights both fields white.
     keys(panel, {"alt+m"});

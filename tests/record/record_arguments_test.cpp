@@ -18,7 +18,7 @@ Settings parse(std::vector<std::string_view> arguments) {
 
 TEST(Arguments, StartFromTheSelectionsTheFormsShowAtStartUp) {
     const Settings s = parse({"bounce9", "--out", "frames"});
-    EXPECT_EQ(s.profile->name, "bounce9");
+    EXPECT_EQ(s.profile->version.name, "bounce9");
     EXPECT_EQ(s.outDirectory, "frames");
     EXPECT_EQ(s.steps, 600);
     const std::map<RadioGroup, int> items{
@@ -35,7 +35,7 @@ TEST(Arguments, StartFromTheSelectionsTheFormsShowAtStartUp) {
 
 TEST(Arguments, NameEachDeliverable) {
     for (const char* name : {"bounce9", "bounce15", "bounce3", "bouncewide"}) {
-        EXPECT_EQ(parse({"--out", "x", name}).profile->name, name);
+        EXPECT_EQ(parse({"--out", "x", name}).profile->version.name, name);
     }
 }
 

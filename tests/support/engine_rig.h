@@ -24,8 +24,8 @@ struct EngineRig {
           screen2(rightFormat),
           list1(markerPictures(buildProfile)),
           list2(markerPictures(buildProfile)),
-          DXDraw1(screen1, list1, buildProfile.draw1),
-          DXDraw2(screen2, list2, buildProfile.draw2),
+          DXDraw1(screen1, list1, buildProfile.fields.draw1),
+          DXDraw2(screen2, list2, buildProfile.fields.draw2),
           timer(clock, [this](int lagCount) { engine.DXTimer1Timer(lagCount); }),
           engine(buildProfile, {DXDraw1, DXDraw2, list1, list2}, controls, timer) {
         screen1.name = "DXDraw1";

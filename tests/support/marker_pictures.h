@@ -25,8 +25,8 @@ inline Rgb markerColour(int index) {
 // Pictures of the same sizes and drawing settings as the deliverable's own, each a solid
 // marker colour; the all-key pictures (index 4) stay all key, so they still draw nothing.
 inline PictureList markerPictures(const BuildProfile& profile) {
-    const bool reduced = profile.directionSet == DirectionSet::Reduced;
-    const int objectSize = profile.name == "bounce15" ? 15 : profile.name == "bounce3" ? 3 : 9;
+    const bool reduced = profile.switches.directionSet == DirectionSet::Reduced;
+    const int objectSize = profile.version.name == "bounce15" ? 15 : profile.version.name == "bounce3" ? 3 : 9;
     const std::vector<std::pair<int, int>> sizes =
         reduced ? std::vector<std::pair<int, int>>{{500, 705}, {29, 29}, {511, 705}, {200, 200}, {29, 29}}
                 : std::vector<std::pair<int, int>>{{240, 240}, {objectSize, objectSize}, {200, 200},
@@ -34,7 +34,7 @@ inline PictureList markerPictures(const BuildProfile& profile) {
                                                    {15, 15}, {19, 19}};
     std::vector<PictureListItem> items;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        const PictureItem& settings = profile.pictureSet[i];
+        const PictureItem& settings = profile.fields.pictureSet[i];
         const int index = static_cast<int>(i);
         const Rgb colour = index == 4 ? Rgb{255, 255, 255} : markerColour(index);
         items.push_back({solidPicture(sizes[i].first, sizes[i].second, colour), settings.transparent,

@@ -22,7 +22,7 @@ std::optional<TimingArguments> parse(std::vector<std::string> arguments,
 TEST(TimingArguments, DefaultsToSixHundredStepsOnTheBlankClockAsText) {
     const auto parsed = parse({"bouncewide"});
     ASSERT_TRUE(parsed);
-    EXPECT_EQ(parsed->profile->name, "bouncewide");
+    EXPECT_EQ(parsed->profile->version.name, "bouncewide");
     EXPECT_EQ(parsed->steps, 600);
     EXPECT_EQ(parsed->method, PresentMethod::Present);
     EXPECT_FALSE(parsed->json);
@@ -31,7 +31,7 @@ TEST(TimingArguments, DefaultsToSixHundredStepsOnTheBlankClockAsText) {
 TEST(TimingArguments, TakesItsOptionsInAnyOrder) {
     const auto parsed = parse({"--json", "--steps", "3000", "bounce3", "--fallback"});
     ASSERT_TRUE(parsed);
-    EXPECT_EQ(parsed->profile->name, "bounce3");
+    EXPECT_EQ(parsed->profile->version.name, "bounce3");
     EXPECT_EQ(parsed->steps, 3000);
     EXPECT_EQ(parsed->method, PresentMethod::Fallback);
     EXPECT_TRUE(parsed->json);

@@ -101,12 +101,12 @@ TEST_P(FrameStepAllocations, TicksOfARunAllocateNothing) {
     testing::NullScreen screen2(GetParam().format);
     PictureList list1 = makePictureList(profile);
     PictureList list2 = makePictureList(profile);
-    DrawingControl DXDraw1(screen1, list1, profile.draw1);
-    DrawingControl DXDraw2(screen2, list2, profile.draw2);
+    DrawingControl DXDraw1(screen1, list1, profile.fields.draw1);
+    DrawingControl DXDraw2(screen2, list2, profile.fields.draw2);
     DXDraw1.setUp();
     DXDraw2.setUp();
     testing::FakeClock clock;
-    testing::MovingDots controls(profile.directionSet);
+    testing::MovingDots controls(profile.switches.directionSet);
     StimulusEngine* engine = nullptr;
     FrameTimer timer(clock, [&engine](int lagCount) { engine->DXTimer1Timer(lagCount); });
     StimulusEngine running(profile, {DXDraw1, DXDraw2, list1, list2}, controls, timer);

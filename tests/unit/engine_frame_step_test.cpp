@@ -68,8 +68,8 @@ bool turns(const Limits& l, Axis axis, std::int32_t at) {
     s.left = {0, 0, (l.leftXLow + l.leftXHigh) / 2, (l.leftYLow + l.leftYHigh) / 2, 1, 1};
     s.right = {0, 0, (l.rightXLow + l.rightXHigh) / 2, (l.rightYLow + l.rightYHigh) / 2, 1, 1};
     position(s, axis) = at;
-    turnAtEdges(s, profile.bounceLower, profile.bounceMargin, profile.draw1.width,
-                profile.draw1.height);
+    turnAtEdges(s, profile.motion.bounceLower, profile.motion.bounceMargin, profile.fields.draw1.width,
+                profile.fields.draw1.height);
     const bool turnedHere = step(s, axis) == -1;
     const int turned =
         (s.left.stepX == -1) + (s.left.stepY == -1) + (s.right.stepX == -1) + (s.right.stepY == -1);
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Deliverables, EdgeTests,
                                            // 264 from DXDraw1's width 513, not DXDraw2's 508.
                                            Limits{&bouncewideProfile, 40, 264, 300, 565, 190, 414,
                                                   300, 565}),
-                         [](const auto& info) { return std::string(info.param.profile->name); });
+                         [](const auto& info) { return std::string(info.param.profile->version.name); });
 
 TEST(EdgeTests, BothLimitsOfOneAxisInOneEventKeepTheSignAndAZeroStepStaysZero) {
     StimulusState s;
@@ -134,7 +134,7 @@ TEST(MoveDots, MovesByStepTimesSpeedAndNeverClamps) {
 
 // bounce9, speed 5, both sides diagonal from (64, 65): the events in which each dot turns,
 // and where it stands then.
-TEST(FrameStepWorkedExample, Bounce9DiagonalTurnsInTheEventsOfTheWorkedExample) {
+TEST(FrameStepTurns, Bounce9DiagonalDotsTurnInTheseEventsAndPlaces) {
     EngineRig rig(bounce9Profile);
     rig.setUp();
     rig.controls.items[RadioGroup::RadioGroup2] = 5;
@@ -151,7 +151,7 @@ TEST(FrameStepWorkedExample, Bounce9DiagonalTurnsInTheEventsOfTheWorkedExample) 
         {19, {{"left x", 159}, {"right y", 160}}},
         {39, {{"left y", 0}}},
         {41, {{"right x", -1}}},
-        // Not among the worked example's turns, but where the rules put the right dot too.
+        // The left dot's x and the right dot's y turn together here.
         {51, {{"left x", -1}, {"right y", 0}}},
     };
     std::map<int, std::vector<Turn>> seen;

@@ -96,10 +96,10 @@ TEST(EveryDeliverable, ItsWhiteKeyPictureChangesNothingWhereverItIsDrawn) {
                              << deliverable.name << (left ? " left" : " right")
                              << (format == PixelFormat::Rgb565 ? " 16-bit" : " 32-bit"));
                 const BuildProfile& profile = *deliverable.profile;
-                Field field(profile, left ? profile.draw1 : profile.draw2, format);
+                Field field(profile, left ? profile.fields.draw1 : profile.fields.draw2, format);
                 // Over a background with black and white in it, and a colour.
                 field.fill(kMarker);
-                field.draw(profile.directionSet == DirectionSet::Full ? 0 : 2, 7, 5);
+                field.draw(profile.switches.directionSet == DirectionSet::Full ? 0 : 2, 7, 5);
                 const auto before = field.snapshot();
                 const int w = field.control.width();
                 const int h = field.control.height();
@@ -117,9 +117,9 @@ TEST(EveryDeliverable, BothListsHoldTheSamePicturesAndDrawTheSamePixels) {
     for (const Deliverable& deliverable : kDeliverables) {
         SCOPED_TRACE(deliverable.name);
         const BuildProfile& profile = *deliverable.profile;
-        Field left(profile, profile.draw1);
-        Field right(profile, profile.draw2);
-        ASSERT_EQ(left.pictures.count(), static_cast<int>(profile.pictureSet.size()));
+        Field left(profile, profile.fields.draw1);
+        Field right(profile, profile.fields.draw2);
+        ASSERT_EQ(left.pictures.count(), static_cast<int>(profile.fields.pictureSet.size()));
         ASSERT_EQ(right.pictures.count(), left.pictures.count());
         const int width = std::min(left.control.width(), right.control.width());
         const int height = std::min(left.control.height(), right.control.height());
@@ -150,7 +150,7 @@ TEST(FullBuilds, OpaqueBackgroundsCoverTheWholeFieldWithTheirTopLeftCorner) {
     for (const FullBuild& deliverable : kFullBuilds) {
         for (const int index : {0, 2, 3}) {
             SCOPED_TRACE(::testing::Message() << deliverable.name << " index " << index);
-            Field field(*deliverable.profile, deliverable.profile->draw1);
+            Field field(*deliverable.profile, deliverable.profile->fields.draw1);
             field.fill(kMarker);
             field.draw(index, 0, 0);
             const Picture& picture = field.picture(index);
@@ -166,7 +166,7 @@ TEST(FullBuilds, OpaqueBackgroundsCoverTheWholeFieldWithTheirTopLeftCorner) {
 TEST(FullBuilds, WhiteBackgroundHidesAColouredFillAndTheKeyedOneLeavesIt) {
     for (const FullBuild& deliverable : kFullBuilds) {
         SCOPED_TRACE(deliverable.name);
-        Field field(*deliverable.profile, deliverable.profile->draw2);
+        Field field(*deliverable.profile, deliverable.profile->fields.draw2);
         const DeviceColour white = field.device({255, 255, 255});
         const DeviceColour marker = ToDeviceColor(field.control, kMarker);
         const int w = field.control.width();
@@ -210,7 +210,7 @@ Place whereCornersLieOnBlack(const Picture& field, const Picture& dot, int limit
 TEST(FullBuilds, SmallestDotOverTheFieldLeavesOutItsWhiteCornersAndShowsItsGreys) {
     for (const FullBuild& deliverable : kFullBuilds) {
         SCOPED_TRACE(deliverable.name);
-        Field field(*deliverable.profile, deliverable.profile->draw1);
+        Field field(*deliverable.profile, deliverable.profile->fields.draw1);
         field.draw(0, 0, 0);
         const Picture& background = field.picture(0);
         const Picture& dot = field.picture(5);
@@ -246,7 +246,7 @@ TEST(FullBuilds, SquareHidesTheFieldInA19By19Square) {
         for (const auto& place : places) {
             SCOPED_TRACE(::testing::Message()
                          << deliverable.name << " at (" << place[0] << ", " << place[1] << ")");
-            Field field(*deliverable.profile, deliverable.profile->draw1);
+            Field field(*deliverable.profile, deliverable.profile->fields.draw1);
             field.draw(0, 0, 0);
             const Picture& background = field.picture(0);
             field.draw(8, place[0], place[1]);
@@ -268,7 +268,7 @@ TEST(Bounce3, ObjectIsASolidBlackSquareOverAnyBackground) {
         for (const auto& place : places) {
             SCOPED_TRACE(::testing::Message() << "over " << background << " at (" << place[0]
                                               << ", " << place[1] << ")");
-            Field field(bounce3Profile, bounce3Profile.draw1);
+            Field field(bounce3Profile, bounce3Profile.fields.draw1);
             field.draw(background, 0, 0);
             const auto before = field.snapshot();
             field.draw(1, place[0], place[1]);
@@ -289,7 +289,7 @@ TEST(Bounce3, ObjectIsASolidBlackSquareOverAnyBackground) {
 TEST(FullBuilds, ObjectLeavesOutItsKeyColourAndNothingElse) {
     for (const FullBuild& deliverable : kFullBuilds) {
         SCOPED_TRACE(deliverable.name);
-        Field field(*deliverable.profile, deliverable.profile->draw1);
+        Field field(*deliverable.profile, deliverable.profile->fields.draw1);
         field.fill(kMarker);
         field.draw(1, 20, 30);
         const PictureListItem& object = field.pictures.item(1);
@@ -316,7 +316,7 @@ TEST(FullBuilds, NearWhiteEdgeOfTheSmallestDotIsKeyedOnlyOn16Bits) {
     } rows[] = {{PixelFormat::Xrgb8888, true}, {PixelFormat::Rgb565, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.format == PixelFormat::Rgb565 ? "16-bit" : "32-bit");
-        Field field(bounce9Profile, bounce9Profile.draw1, row.format);
+        Field field(bounce9Profile, bounce9Profile.fields.draw1, row.format);
         field.fill(clBlack);
         const Picture& dot = field.picture(5);
         ASSERT_EQ(dot.at(0, 4), (Rgb{253, 253, 253}));
@@ -344,7 +344,7 @@ TEST(Bouncewide, PlainAndFieldBackgroundsCoverOnlyTheirOwnSize) {
         SCOPED_TRACE(::testing::Message()
                      << "index " << row.index << (row.left ? " left" : " right"));
         Field field(bouncewideProfile,
-                    row.left ? bouncewideProfile.draw1 : bouncewideProfile.draw2);
+                    row.left ? bouncewideProfile.fields.draw1 : bouncewideProfile.fields.draw2);
         field.fill(kMarker);
         field.draw(row.index, 0, 0);
         const Picture& picture = field.picture(row.index);
@@ -360,7 +360,7 @@ TEST(Bouncewide, PlainAndFieldBackgroundsCoverOnlyTheirOwnSize) {
 }
 
 TEST(Bouncewide, ObjectLeavesOutTheRedOutsideItsDisc) {
-    Field field(bouncewideProfile, bouncewideProfile.draw2);
+    Field field(bouncewideProfile, bouncewideProfile.fields.draw2);
     field.fill(kMarker);
     field.draw(1, 170, 420);
     const Picture& object = field.picture(1);

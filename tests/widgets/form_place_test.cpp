@@ -1,4 +1,4 @@
-// On a screen too small for a form's designed place the form is moved just enough to lie on
+// On a screen too small for a form's own place the form is moved just enough to lie on
 // the screen; a form larger than the screen keeps its caption and close box on it.
 #include <QtTest>
 
@@ -16,7 +16,7 @@ class FormPlaceTest : public QObject {
         QTest::addColumn<QPoint>("place");
         // The panel of the full builds, 176 x 421 with a window manager's frame, at 836, 201.
         const QRect panel(836, 201, 176, 421);
-        QTest::newRow("fits where designed")
+        QTest::newRow("fits at its own place")
             << panel << QRect(0, 0, 1280, 1024) << QPoint(836, 201);
         QTest::newRow("exactly fits") << panel << QRect(0, 0, 1012, 622) << QPoint(836, 201);
         QTest::newRow("too narrow by one") << panel << QRect(0, 0, 1011, 1024) << QPoint(835, 201);

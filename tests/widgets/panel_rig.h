@@ -21,8 +21,8 @@ struct PanelRig {
         : profile(buildProfile),
           list1(markerPictures(buildProfile)),
           list2(markerPictures(buildProfile)),
-          DXDraw1(screen1, list1, buildProfile.draw1),
-          DXDraw2(screen2, list2, buildProfile.draw2),
+          DXDraw1(screen1, list1, buildProfile.fields.draw1),
+          DXDraw2(screen2, list2, buildProfile.fields.draw2),
           panel(buildProfile, forms, clock, alertSound),
           dialog(buildProfile, forms),
           engine(buildProfile, {DXDraw1, DXDraw2, list1, list2}, panel, panel.DXTimer1) {

@@ -93,12 +93,12 @@ QString invariantBroken(const Session& session, int pictureCount) {
             return QStringLiteral("a picture index outside the list");
         }
     }
-    if (rig.DXDraw1.width() != rig.profile.draw1.width ||
-        rig.DXDraw2.height() != rig.profile.draw2.height) {
+    if (rig.DXDraw1.width() != rig.profile.fields.draw1.width ||
+        rig.DXDraw2.height() != rig.profile.fields.draw2.height) {
         return QStringLiteral("a field changed its size");
     }
     if (rig.DXDraw2.left() - rig.DXDraw1.left() !=
-        rig.profile.draw2.left - rig.profile.draw1.left) {
+        rig.profile.fields.draw2.left - rig.profile.fields.draw1.left) {
         return QStringLiteral("the fields moved apart");
     }
     return {};
@@ -206,7 +206,7 @@ class RandomOperatorTest : public QObject {
         QFETCH(quint64, seed);
         SplitMix random(seed);
         auto session = std::make_unique<Session>(*profile);
-        const int pictureCount = static_cast<int>(profile->pictureSet.size());
+        const int pictureCount = static_cast<int>(profile->fields.pictureSet.size());
         int restarts = 0;
         for (int action = 0; action < kActions; ++action) {
             if (random.below(2000) == 0) {

@@ -19,8 +19,9 @@ using testing::screenDiffers;
 using testing::ShownField;
 
 constexpr int kScreenTimeout = 5000;
-constexpr QPoint kDesigned1(297, 450);
-constexpr QPoint kDesigned2(600, 450);
+// Where bounce9 puts its fields at start-up.
+constexpr QPoint kStart1(297, 450);
+constexpr QPoint kStart2(600, 450);
 
 QRect placeOf(const DrawingControl& control) {
     return QRect(control.left(), control.top(), control.width(), control.height());
@@ -59,8 +60,8 @@ class CalibrationDialogTest : public QObject {
             QTest::mouseClick(dialog_->BitBtn7, Qt::LeftButton);
         }
 
-        QCOMPARE(QPoint(draw1().left(), draw1().top()), kDesigned1 + QPoint(10, 0));
-        QCOMPARE(QPoint(draw2().left(), draw2().top()), kDesigned2 + QPoint(10, 0));
+        QCOMPARE(QPoint(draw1().left(), draw1().top()), kStart1 + QPoint(10, 0));
+        QCOMPARE(QPoint(draw2().left(), draw2().top()), kStart2 + QPoint(10, 0));
         // The strips the fields left are black again.
         expectScreen(white());
     }
@@ -82,8 +83,8 @@ class CalibrationDialogTest : public QObject {
             QTest::mouseClick(dialog_->findChild<QPushButton*>(button), Qt::LeftButton);
         }
 
-        QCOMPARE(QPoint(draw1().left(), draw1().top()), kDesigned1 + 3 * step);
-        QCOMPARE(QPoint(draw2().left(), draw2().top()), kDesigned2 + 3 * step);
+        QCOMPARE(QPoint(draw1().left(), draw1().top()), kStart1 + 3 * step);
+        QCOMPARE(QPoint(draw2().left(), draw2().top()), kStart2 + 3 * step);
         expectScreen(white());
     }
 
@@ -124,31 +125,31 @@ class CalibrationDialogTest : public QObject {
         expectScreen(white());
     }
 
-    void formIsAsDesigned() {
+    void formHasItsSizeButtonsAndTabOrder() {
         QCOMPARE(dialog_->objectName(), QStringLiteral("Monitoreichen"));
         QCOMPARE(dialog_->windowTitle(), QStringLiteral("Monitor eichen"));
         QCOMPARE(dialog_->size(), QSize(151, 164));
         QCOMPARE(QFontInfo(dialog_->font()).pixelSize(), 11);
-        struct Designed {
+        struct Expected {
             QPushButton* button;
             const char* name;
             const char* caption;
             QRect place;
         };
-        const Designed buttons[] = {
+        const Expected buttons[] = {
             {dialog_->BitBtn4, "BitBtn4", "<", QRect(16, 40, 25, 25)},
             {dialog_->BitBtn5, "BitBtn5", "V", QRect(64, 64, 25, 25)},
             {dialog_->BitBtn8, "BitBtn8", "A", QRect(64, 24, 25, 25)},
             {dialog_->Button1, "Button1", "OK", QRect(16, 112, 121, 33)},
             {dialog_->BitBtn7, "BitBtn7", ">", QRect(112, 40, 25, 25)},
         };
-        for (const Designed& designed : buttons) {
-            QCOMPARE(designed.button->objectName(), QString::fromUtf8(designed.name));
-            QCOMPARE(designed.button->text(), QString::fromUtf8(designed.caption));
-            QCOMPARE(designed.button->geometry(), designed.place);
-            QVERIFY(!designed.button->isDefault());
+        for (const Expected& expected : buttons) {
+            QCOMPARE(expected.button->objectName(), QString::fromUtf8(expected.name));
+            QCOMPARE(expected.button->text(), QString::fromUtf8(expected.caption));
+            QCOMPARE(expected.button->geometry(), expected.place);
+            QVERIFY(!expected.button->isDefault());
         }
-        // The tab order runs through the buttons in the designed order.
+        // Tab runs through the buttons in the order of the list above.
         dialog_->show();
         QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
         QCOMPARE(QApplication::focusWidget(), dialog_->BitBtn4);

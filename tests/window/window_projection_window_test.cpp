@@ -90,8 +90,8 @@ class ProjectionWindowTest : public QObject {
         QTest::addColumn<const BuildProfile*>("profile");
         QTest::addColumn<PresentMethod>("method");
         for (const BuildProfile* profile : {&bounce9Profile, &bounce3Profile, &bouncewideProfile}) {
-            const QByteArray name(profile->name.data(),
-                                  static_cast<qsizetype>(profile->name.size()));
+            const QByteArray name(profile->version.name.data(),
+                                  static_cast<qsizetype>(profile->version.name.size()));
             QTest::newRow(name) << profile << PresentMethod::Present;
             QTest::newRow(name + "/fallback") << profile << PresentMethod::Fallback;
         }
@@ -102,7 +102,7 @@ class ProjectionWindowTest : public QObject {
         TProjektionsfenster window(*profile, {.method = method});
         window.showMaximisedAndSetUp();
         QCOMPARE(window.presentMethod(), method);
-        testing::MovingDots controls(profile->directionSet);
+        testing::MovingDots controls(profile->switches.directionSet);
         SteadyMillisecondClock clock;
         FrameTimer timer(clock, nullptr);
         StimulusEngine engine(
@@ -131,7 +131,7 @@ class ProjectionWindowTest : public QObject {
     void aRunSumsUpItsTimingInOneLine() {
         TProjektionsfenster window(bounce9Profile);
         window.showMaximisedAndSetUp();
-        testing::MovingDots controls(bounce9Profile.directionSet);
+        testing::MovingDots controls(bounce9Profile.switches.directionSet);
         SteadyMillisecondClock clock;
         FrameTimer timer(clock, nullptr);
         StimulusEngine engine(
@@ -237,7 +237,7 @@ class ProjectionWindowTest : public QObject {
     // control stays not set up, and the other field works on.
     void failedSetUpIsReportedAndTheOtherFieldWorks() {
         BuildProfile oversized = bounce9Profile;
-        oversized.draw2.width = 40000;
+        oversized.fields.draw2.width = 40000;
         TProjektionsfenster window(oversized);
 
         const QStringList boxes = errorBoxesDuring([&window] { window.showMaximisedAndSetUp(); });
@@ -284,8 +284,8 @@ class ProjectionWindowTest : public QObject {
         QTRY_VERIFY(!scrollArea->verticalScrollBar()->isVisible());
     }
 
-    // Restored from the maximised state, the window takes its designed size, centred.
-    void restoredWindowTakesTheDesignedSizeCentred() {
+    // Restored from the maximised state, the window takes a client area of 591 x 321, centred.
+    void restoredWindowTakes591By321Centred() {
         TProjektionsfenster window(bounce9Profile);
         window.showMaximisedAndSetUp();
 

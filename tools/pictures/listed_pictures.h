@@ -8,7 +8,8 @@
 
 namespace bounce::pictures {
 
-// The pictures given pixel for pixel in the stimulus design.
+// The pictures whose every pixel is fixed: the objects as pixel maps and the smallest dot as
+// grey levels.
 
 inline constexpr std::array<std::string_view, 9> kObject9Map{
     "RRKKWWWRR",  //

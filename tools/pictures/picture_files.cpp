@@ -12,8 +12,8 @@ namespace bounce::pictures {
 
 namespace {
 
-// The two random dot fields. The counts are the design's; the seeds are arbitrary and only
-// fix which realisation comes out.
+// The two random dot fields. The counts of black cells and pixels are fixed; the seeds are
+// arbitrary and only fix which realisation comes out.
 constexpr FieldRequest kField240{240, 240, 3204, 28083, 0x0B0C'E240'5EED'0001u};
 constexpr FieldRequest kFieldWide{511, 705, 20154, kAnyPixelCount, 0x0B0C'E511'5EED'0002u};
 
