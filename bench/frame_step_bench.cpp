@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include "display/drawing_control.h"
-#include "display/frame_timer.h"
 #include "engine/stimulus_engine.h"
 #include "moving_dots.h"
 #include "null_screen.h"
@@ -20,11 +19,6 @@
 namespace bounce {
 namespace {
 
-class StillClock : public MillisecondClock {
-  public:
-    std::uint32_t now() const override { return 0; }
-};
-
 void frameStep(benchmark::State& state, const BuildProfile* profile, PixelFormat format) {
     testing::NullScreen screen1(format);
     testing::NullScreen screen2(format);
@@ -34,11 +28,8 @@ void frameStep(benchmark::State& state, const BuildProfile* profile, PixelFormat
     DrawingControl draw2(screen2, list2, profile->fields.draw2);
     draw1.setUp();
     draw2.setUp();
-    StillClock clock;
-    FrameTimer timer(clock, nullptr);
-    testing::MovingDots controls(profile->switches.directionSet);
-    StimulusEngine engine(*profile, {draw1, draw2, list1, list2}, controls, timer);
-    engine.ToggleRun();
+    StimulusEngine engine(*profile, {draw1, draw2, list1, list2});
+    engine.ToggleRun(testing::movingDots(profile->switches.directionSet));
     const StimulusState start = engine.state();
 
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace bounce {
 
@@ -20,6 +21,9 @@ class FrameTimer {
     using Handler = std::function<void(int lagCount)>;
 
     FrameTimer(const MillisecondClock& clock, Handler onTimer);
+
+    // What a tick runs. A timer made before what it drives gets its handler here.
+    void setOnTimer(Handler onTimer) { onTimer_ = std::move(onTimer); }
 
     bool enabled() const { return enabled_; }
     // Setting the value it already has changes nothing, not even the time of the last tick.

@@ -14,67 +14,67 @@ constexpr DeviceColour kBlack = 0;
 
 }  // namespace
 
-StimulusEngine::StimulusEngine(const BuildProfile& profile, StimulusFields fields,
-                               OperatorControls& controls, FrameTimer& timer)
-    : profile_(profile), fields_(fields), controls_(controls), timer_(timer) {}
+StimulusEngine::StimulusEngine(const BuildProfile& profile, StimulusFields fields)
+    : profile_(profile),
+      fields_(fields) {}
 
-void StimulusEngine::readOptions() {
+void StimulusEngine::readOptions(const OperatorChoices& choices) {
     if (profile_.switches.directionSet == DirectionSet::Reduced) {
-        applyReducedDirection(controls_.itemIndex(RadioGroup::RadioGroup2), state_.left);
-        applyReducedDirection(controls_.itemIndex(RadioGroup::RadioGroup4), state_.right);
+        applyReducedDirection(choices.RadioGroup2, state_.left);
+        applyReducedDirection(choices.RadioGroup4, state_.right);
         return;
     }
-    applyDotSize(controls_.itemIndex(RadioGroup::RadioGroup7), state_.leftDotPicture);
-    applyDotSize(controls_.itemIndex(RadioGroup::RadioGroup8), state_.rightDotPicture);
-    applyStimulusKind(controls_.itemIndex(RadioGroup::RadioGroup1), state_.stimulusBackground);
-    const bool transferTest = profile_.switches.hasTransferTest && controls_.transferTestChecked();
-    const RadioGroup leftGroup = transferTest ? RadioGroup::RadioGroup3 : RadioGroup::RadioGroup2;
-    const RadioGroup rightGroup = transferTest ? RadioGroup::RadioGroup5 : RadioGroup::RadioGroup4;
-    applyDirection(controls_.itemIndex(leftGroup), state_.left, state_.leftDotPicture,
-                   state_.stimulusBackground);
-    applyDirection(controls_.itemIndex(rightGroup), state_.right, state_.rightDotPicture,
-                   state_.stimulusBackground);
+    applyDotSize(choices.RadioGroup7, state_.leftDotPicture);
+    applyDotSize(choices.RadioGroup8, state_.rightDotPicture);
+    applyStimulusKind(choices.RadioGroup1, state_.stimulusBackground);
+    const bool transferTest = profile_.switches.hasTransferTest && choices.transferTestChecked;
+    applyDirection(transferTest ? choices.RadioGroup3 : choices.RadioGroup2, state_.left,
+                   state_.leftDotPicture, state_.stimulusBackground);
+    applyDirection(transferTest ? choices.RadioGroup5 : choices.RadioGroup4, state_.right,
+                   state_.rightDotPicture, state_.stimulusBackground);
 }
 
-void StimulusEngine::ToggleRun() {
-    readOptions();
-    controls_.beep();
-    state_.speed = controls_.trackBarPosition();
+PanelChange StimulusEngine::ToggleRun(const OperatorChoices& choices) {
+    readOptions(choices);
+    state_.speed = choices.trackBarPosition;
 
-    if (controls_.startButtonCaption() != kStartCaption) {
-        stopRun();
-        return;
+    if (choices.startButtonCaption != kStartCaption) {
+        PanelChange stopped = stopRun();
+        stopped.beep = true;
+        return stopped;
     }
-    controls_.setWechselButtonEnabled(false);
-    controls_.setStartButtonCaption(kStopCaption);
-    timer_.setEnabled(true);
     if (profile_.switches.hasColourDialogs) {
         // Each surface gets the colour converted for its own format. Nothing is presented:
         // the first frame shows the fill together with what it draws over it.
-        const Colour background = controls_.backgroundColour();
-        FillSurface(fields_.DXDraw1, ToDeviceColor(fields_.DXDraw1, background));
-        FillSurface(fields_.DXDraw2, ToDeviceColor(fields_.DXDraw2, background));
+        FillSurface(fields_.DXDraw1, ToDeviceColor(fields_.DXDraw1, choices.backgroundColour));
+        FillSurface(fields_.DXDraw2, ToDeviceColor(fields_.DXDraw2, choices.backgroundColour));
     }
     state_.right.x = profile_.motion.rightStart.x;
     state_.right.y = profile_.motion.rightStart.y;
     state_.left.x = profile_.motion.leftStart.x;
     state_.left.y = profile_.motion.leftStart.y;
+    return {.beep = true,
+            .wechselButtonEnabled = false,
+            .startButtonCaption = kStopCaption,
+            .timerEnabled = true};
 }
 
-void StimulusEngine::HaltRun() {
-    if (controls_.startButtonCaption() == kStopCaption) {
-        stopRun();
+std::optional<PanelChange> StimulusEngine::HaltRun(const OperatorChoices& choices) {
+    if (choices.startButtonCaption != kStopCaption) {
+        return std::nullopt;
     }
+    return stopRun();
 }
 
-void StimulusEngine::stopRun() {
-    controls_.setWechselButtonEnabled(true);
-    controls_.setStartButtonCaption(kStartCaption);
-    timer_.setEnabled(false);
+PanelChange StimulusEngine::stopRun() {
     FillSurface(fields_.DXDraw1, kBlack);
     FillSurface(fields_.DXDraw2, kBlack);
     PresentSurface(fields_.DXDraw1);
     PresentSurface(fields_.DXDraw2);
+    return {.beep = false,
+            .wechselButtonEnabled = true,
+            .startButtonCaption = kStartCaption,
+            .timerEnabled = false};
 }
 
 void StimulusEngine::DXTimer1Timer(int /*lagCount*/) {

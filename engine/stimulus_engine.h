@@ -1,18 +1,15 @@
 #pragma once
 
-#include <string_view>
+#include <optional>
 
 #include "display/drawing_control.h"
-#include "display/frame_timer.h"
 #include "display/picture_list.h"
-#include "engine/operator_controls.h"
+#include "engine/operator_choices.h"
+#include "engine/panel_change.h"
 #include "engine/stimulus_state.h"
 #include "profiles/build_profile.h"
 
 namespace bounce {
-
-inline constexpr std::string_view kStartCaption = "&Start";
-inline constexpr std::string_view kStopCaption = "&Stopp";
 
 // The two stimulus fields as the engine draws on them.
 struct StimulusFields {
@@ -23,33 +20,34 @@ struct StimulusFields {
 };
 
 // The stimulus engine: turns the operator's choices into the stimulus state at each click of
-// the Start button, switches the frame timer, and on every tick moves, turns, draws and
-// presents both dots. The run state is the Start button's caption and nothing else.
+// the Start button, and on every tick of the frame timer moves, turns, draws and presents both
+// dots. It never sees a form: the forms hand it their choices as a value, and it answers what
+// the panel is to show, the frame timer's switch included. The run state is the Start button's
+// caption and nothing else.
 class StimulusEngine {
-public:
-    StimulusEngine(const BuildProfile& profile, StimulusFields fields, OperatorControls& controls,
-                   FrameTimer& timer);
+  public:
+    StimulusEngine(const BuildProfile& profile, StimulusFields fields);
 
     // The click of the Start button: starts a run when the caption is exactly "&Start",
     // stops it otherwise.
-    void ToggleRun();
+    PanelChange ToggleRun(const OperatorChoices& choices);
 
-    // Stops a run, if the caption is exactly "&Stopp", before the properties dialog opens.
-    void HaltRun();
+    // Stops a run, if the caption is exactly "&Stopp", before the properties dialog opens;
+    // otherwise it does nothing and the panel stays as it is.
+    std::optional<PanelChange> HaltRun(const OperatorChoices& choices);
 
-    // One frame step; the lag the timer reports is not used: one tick is one step.
+    // One frame step. The timer hands every handler the number of intervals that passed; one
+    // tick is one step however late it comes, so the lag is not used.
     void DXTimer1Timer(int lagCount);
 
     const StimulusState& state() const { return state_; }
 
-private:
-    void readOptions();
-    void stopRun();
+  private:
+    void readOptions(const OperatorChoices& choices);
+    PanelChange stopRun();
 
     const BuildProfile& profile_;
     StimulusFields fields_;
-    OperatorControls& controls_;
-    FrameTimer& timer_;
     StimulusState state_;
 };
 

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <charconv>
+#include <map>
 #include <string>
 
 #include "profiles/bounce15.h"
 #include "profiles/bounce3.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
+#include "engine/panel_change.h"
 #include "record/choice.h"
 #include "ui/captions.h"
 #include "ui/start_selections.h"
@@ -151,19 +153,20 @@ Colour colour(std::string_view text) {
 
 }  // namespace
 
-Choices startChoices() {
+OperatorChoices startChoices() {
     using namespace start_selections;
-    return Choices{
-        .items = {{RadioGroup::RadioGroup1, kStimulusKind},
-                  {RadioGroup::RadioGroup2, kDirection},
-                  {RadioGroup::RadioGroup3, kDirection},
-                  {RadioGroup::RadioGroup4, kDirection},
-                  {RadioGroup::RadioGroup5, kDirection},
-                  {RadioGroup::RadioGroup7, kDotSize},
-                  {RadioGroup::RadioGroup8, kDotSize}},
-        .speed = kSpeed,
-        .transferTest = kTransferTest,
-        .background = kBackgroundColour,
+    return {
+        .RadioGroup1 = kStimulusKind,
+        .RadioGroup2 = kDirection,
+        .RadioGroup3 = kDirection,
+        .RadioGroup4 = kDirection,
+        .RadioGroup5 = kDirection,
+        .RadioGroup7 = kDotSize,
+        .RadioGroup8 = kDotSize,
+        .trackBarPosition = kSpeed,
+        .transferTestChecked = kTransferTest,
+        .backgroundColour = kBackgroundColour,
+        .startButtonCaption = std::string(kStartCaption),
     };
 }
 
@@ -207,16 +210,16 @@ Request parseArguments(std::span<const std::string_view> arguments) {
         settings.steps = number("--steps", given.at("--steps"), 1, kMaximumSteps);
     }
 
-    Choices& choices = settings.choices = startChoices();
-    choices.transferTest = has("--transfer-test");
+    OperatorChoices& choices = settings.choices = startChoices();
+    choices.transferTestChecked = has("--transfer-test");
     const std::span<const std::string_view> directions =
         full ? std::span<const std::string_view>(captions::kDirections)
              : std::span<const std::string_view>(captions::kReducedDirections);
     // With the Transfer-Test ticked, a Start reads the second column's groups.
     const RadioGroup leftGroup =
-        choices.transferTest ? RadioGroup::RadioGroup3 : RadioGroup::RadioGroup2;
+        choices.transferTestChecked ? RadioGroup::RadioGroup3 : RadioGroup::RadioGroup2;
     const RadioGroup rightGroup =
-        choices.transferTest ? RadioGroup::RadioGroup5 : RadioGroup::RadioGroup4;
+        choices.transferTestChecked ? RadioGroup::RadioGroup5 : RadioGroup::RadioGroup4;
     const struct {
         std::string_view option;
         RadioGroup group;
@@ -228,15 +231,15 @@ Request parseArguments(std::span<const std::string_view> arguments) {
                   {"--right-dot", RadioGroup::RadioGroup8, captions::kDotSizes}};
     for (const auto& group : groups) {
         if (has(group.option)) {
-            choices.items[group.group] = item(group.captions, group.option, given.at(group.option));
+            choices.item(group.group) = item(group.captions, group.option, given.at(group.option));
         }
     }
     if (has("--speed")) {
-        choices.speed = number("--speed", given.at("--speed"), start_selections::kSpeedMinimum,
+        choices.trackBarPosition = number("--speed", given.at("--speed"), start_selections::kSpeedMinimum,
                                start_selections::kSpeedMaximum);
     }
     if (has("--background")) {
-        choices.background = colour(given.at("--background"));
+        choices.backgroundColour = colour(given.at("--background"));
     }
 
     if (has("--depth")) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -10,7 +9,7 @@
 
 #include "display/colour.h"
 #include "display/pixel_format.h"
-#include "engine/operator_controls.h"
+#include "engine/operator_choices.h"
 #include "profiles/build_profile.h"
 
 namespace bounce::record {
@@ -26,20 +25,14 @@ inline constexpr int kDefaultSteps = 600;
 inline constexpr int kDefaultRefresh = 60;
 inline constexpr int kMaximumRefresh = 1000;
 
-// The operator's choices as a Start reads them, starting from what the forms show at start-up.
-struct Choices {
-    std::map<RadioGroup, int> items;
-    int speed = 0;
-    bool transferTest = false;
-    Colour background = clWhite;
-};
-
 // Everything one recording needs.
 struct Settings {
     const BuildProfile* profile = nullptr;
     std::filesystem::path outDirectory;
     int steps = kDefaultSteps;
-    Choices choices;
+    // The operator's choices as a Start reads them, starting from what the forms show at
+    // start-up.
+    OperatorChoices choices;
     PixelFormat format = PixelFormat::Xrgb8888;
     std::optional<std::filesystem::path> video;
     int refresh = kDefaultRefresh;
@@ -60,7 +53,7 @@ struct Request {
 // Reads the arguments after the program's name. Throws UsageError.
 Request parseArguments(std::span<const std::string_view> arguments);
 
-// The choices the forms show at start-up in a deliverable.
-Choices startChoices();
+// The choices the forms show at start-up in a deliverable, the Start button reading "&Start".
+OperatorChoices startChoices();
 
 }  // namespace bounce::record

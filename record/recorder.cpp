@@ -6,7 +6,6 @@
 #include <string>
 
 #include "display/drawing_control.h"
-#include "display/frame_timer.h"
 #include "engine/stimulus_engine.h"
 #include "profiles/picture_lists.h"
 #include "record/canvas_screen.h"
@@ -19,32 +18,6 @@
 namespace bounce::record {
 
 namespace {
-
-// The forms as a Start reads them: the recording's choices, and a Start button that reads
-// "&Start". There is nobody to hear a beep.
-class RecordedChoices : public OperatorControls {
-  public:
-    explicit RecordedChoices(const Choices& choices) : choices_(choices) {}
-
-    int itemIndex(RadioGroup group) const override { return choices_.items.at(group); }
-    int trackBarPosition() const override { return choices_.speed; }
-    bool transferTestChecked() const override { return choices_.transferTest; }
-    Colour backgroundColour() const override { return choices_.background; }
-    std::string startButtonCaption() const override { return caption_; }
-    void setStartButtonCaption(std::string_view caption) override { caption_ = caption; }
-    void setWechselButtonEnabled(bool /*enabled*/) override {}
-    void beep() override {}
-
-  private:
-    const Choices& choices_;
-    std::string caption_{kStartCaption};
-};
-
-// Time does not pass for a timer that is never polled: every tick is called directly.
-class StoppedClock : public MillisecondClock {
-  public:
-    std::uint32_t now() const override { return 0; }
-};
 
 std::string frameName(int step) {
     std::array<char, 32> name{};
@@ -100,12 +73,10 @@ void record(const Settings& settings, const std::function<bool()>& stopRequested
     DXDraw1.setUp();
     DXDraw2.setUp();
 
-    StoppedClock clock;
-    FrameTimer DXTimer1(clock, nullptr);
-    RecordedChoices controls(settings.choices);
-    StimulusEngine engine(profile, {DXDraw1, DXDraw2, DXImageList1, DXImageList2}, controls,
-                          DXTimer1);
-    engine.ToggleRun();
+    // The click of "&Start". Nobody hears the beep, and no timer runs: every tick below is
+    // called directly.
+    StimulusEngine engine(profile, {DXDraw1, DXDraw2, DXImageList1, DXImageList2});
+    engine.ToggleRun(settings.choices);
 
     PngEncoder png;
     ProgressLine progress(stderr, settings.steps);

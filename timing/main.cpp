@@ -15,7 +15,7 @@
 #include "display/window/projection_window.h"
 #include "engine/stimulus_engine.h"
 #include "timing/timing_arguments.h"
-#include "timing/timing_controls.h"
+#include "timing/timing_choices.h"
 
 namespace {
 
@@ -40,12 +40,12 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
         return kExitLateOrFailed;
     }
 
-    TimingControls controls;
+    StimulusEngine engine(profile, {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(),
+                                    window.DXImageList2()});
     SteadyMillisecondClock clock;
     int steps = 0;
-    StimulusEngine* engineOfTimer = nullptr;
     FrameTimer timer(clock, [&](int lagCount) {
-        engineOfTimer->DXTimer1Timer(lagCount);
+        engine.DXTimer1Timer(lagCount);
         if (++steps == arguments.steps) {
             QApplication::exit();
         }
@@ -53,18 +53,18 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
     timer.setInterval(1);
     // The test measures the display, whichever window has the focus.
     timer.setActiveOnly(false);
-    StimulusEngine engine(
-        profile, {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()},
-        controls, timer);
-    engineOfTimer = &engine;
     FrameTimerDriver driver(timer);
 
-    engine.ToggleRun();
+    // The clicks of "&Start" and "&Stopp", shown as the panel shows them.
+    OperatorChoices choices = timingChoices();
+    const PanelChange started = engine.ToggleRun(choices);
+    choices.startButtonCaption = started.startButtonCaption;
+    timer.setEnabled(started.timerEnabled);
     window.startTimedRun();
     QApplication::exec();
     // The figures of the frame steps alone, before the stop presents once more.
     const RunTiming run = window.presentLog().run();
-    engine.ToggleRun();
+    timer.setEnabled(engine.ToggleRun(choices).timerEnabled);
     window.endTimedRun();
 
     const PresentMethod method = window.presentMethod();

@@ -19,7 +19,6 @@
 #include "ui/display_loss.h"
 #include "ui/form5.h"
 #include "ui/form_layout.h"
-#include "ui/forms.h"
 #include "ui/german_texts.h"
 #include "ui/hauptformular.h"
 #include "ui/ok_bottom_dlg.h"
@@ -32,6 +31,18 @@ namespace bounce {
 namespace {
 
 constexpr int kCannotShow = 1;
+
+// A run's timing is counted from its start; when it stops, whoever started the program, a
+// lab's script say, reads in one line whether the run kept its timing. The operator's forms
+// stay as they are.
+void timeRun(TProjektionsfenster& projektionsfenster, bool running) {
+    if (running) {
+        projektionsfenster.startTimedRun();
+        return;
+    }
+    std::fprintf(stderr, "%s\n", projektionsfenster.endTimedRun().c_str());
+    std::fflush(stderr);
+}
 
 }  // namespace
 
@@ -61,35 +72,36 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
     const std::unique_ptr<AlertSound> bell = makeDesktopBell();
 
     SteadyMillisecondClock clock;
-    Forms forms;
     try {
-        // Created in this order and destroyed in the reverse one when the loop has ended.
-        THauptformular hauptformular(profile, forms, clock, *bell);
-        forms.Hauptformular = &hauptformular;
+        // Created in this order and destroyed in the reverse one when the loop has ended. Each
+        // form gets by reference what it needs of those made before it; the panel, made first,
+        // is attached to the later ones at the end.
+        THauptformular hauptformular(profile, clock, *bell);
 
         TProjektionsfenster projektionsfenster(profile);
-        forms.Projektionsfenster = &projektionsfenster;
         projektionsfenster.showMaximisedAndSetUp();
 
         StimulusEngine engine(
             profile,
             {projektionsfenster.DXDraw1(), projektionsfenster.DXDraw2(),
-             projektionsfenster.DXImageList1(), projektionsfenster.DXImageList2()},
-            hauptformular, hauptformular.DXTimer1);
-        forms.engine = &engine;
+             projektionsfenster.DXImageList1(), projektionsfenster.DXImageList2()});
+        hauptformular.DXTimer1.setOnTimer(
+            [&engine](int lagCount) { engine.DXTimer1Timer(lagCount); });
+        QObject::connect(&hauptformular, &THauptformular::runChanged, &projektionsfenster,
+                         [&projektionsfenster](bool running) {
+                             timeRun(projektionsfenster, running);
+                         });
 
-        TOKBottomDlg okBottomDlg(profile, forms);
-        forms.OKBottomDlg = &okBottomDlg;
+        TOKBottomDlg okBottomDlg(profile, hauptformular);
 
         TMonitoreichen monitoreichen({projektionsfenster.DXDraw1(), projektionsfenster.DXDraw2()});
-        forms.Monitoreichen = &monitoreichen;
 
         std::optional<TForm5> form5;
         if (profile.switches.hasEmptyForm) {
             form5.emplace();
-            forms.Form5 = &*form5;
         }
 
+        hauptformular.attach(okBottomDlg, monitoreichen, engine);
         bringToFront(hauptformular);
         return TarvoApplication::exec();
     } catch (const std::exception& error) {

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <cstdio>
+#include <cassert>
 #include <vector>
 
 #include "display/window/form_font.h"
 #include "display/window/frame_timer_driver.h"
-#include "display/window/projection_window.h"
+#include "display/window/calibration_dialog.h"
 #include "engine/stimulus_engine.h"
 #include "ui/button.h"
 #include "ui/captions.h"
@@ -36,12 +36,10 @@ constexpr Qt::WindowFlags kFixedFrame =
 
 }  // namespace
 
-THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
-                               const MillisecondClock& clock, AlertSound& alertSound)
+THauptformular::THauptformular(const BuildProfile& profile, const MillisecondClock& clock,
+                               AlertSound& alertSound)
     : QWidget(nullptr, kFixedFrame),
-      DXTimer1(clock, [this](int lagCount) { DXTimer1Timer(lagCount); }),
-      profile_(profile),
-      forms_(forms),
+      DXTimer1(clock, nullptr),
       alertSound_(alertSound) {
     setObjectName(QStringLiteral("Hauptformular"));
     setWindowTitle(qtText(captions::kPanel));
@@ -94,6 +92,18 @@ THauptformular::THauptformular(const BuildProfile& profile, Forms& forms,
 
 THauptformular::~THauptformular() = default;
 
+void THauptformular::attach(TOKBottomDlg& okBottomDlg, TMonitoreichen& monitoreichen,
+                            StimulusEngine& engine) {
+    partners_.emplace(Partners{okBottomDlg, monitoreichen, engine});
+}
+
+const THauptformular::Partners& THauptformular::partners() const {
+    // Fires if a handler ran before start-up attached the panel to the other forms; handlers
+    // run only from the event loop, which starts after that.
+    assert(partners_.has_value());
+    return *partners_;
+}
+
 void THauptformular::Button8Click() {
     close();
 }
@@ -110,106 +120,76 @@ void THauptformular::Button3Click() {
 
 void THauptformular::StartButtonClick() {
     const bool wasRunning = DXTimer1.enabled();
-    forms_.engine->ToggleRun();
+    apply(partners().engine.ToggleRun(choices()));
     noteRunChange(wasRunning);
 }
 
-void THauptformular::noteRunChange(bool wasRunning) {
-    TProjektionsfenster* projection = forms_.Projektionsfenster;
-    if (projection == nullptr || wasRunning == DXTimer1.enabled()) {
-        return;
+void THauptformular::apply(const PanelChange& change) {
+    if (change.beep) {
+        alertSound_.play();
     }
-    if (!wasRunning) {
-        projection->startTimedRun();
-        return;
-    }
-    // The operator's forms stay as they are; whoever started the program, a lab's script
-    // say, reads whether the run kept its timing.
-    std::fprintf(stderr, "%s\n", projection->endTimedRun().c_str());
-    std::fflush(stderr);
+    WechselButton->setEnabled(change.wechselButtonEnabled);
+    StartButton->setText(qtText(change.startButtonCaption));
+    DXTimer1.setEnabled(change.timerEnabled);
 }
 
-void THauptformular::DXTimer1Timer(int lagCount) {
-    forms_.engine->DXTimer1Timer(lagCount);
+void THauptformular::noteRunChange(bool wasRunning) {
+    if (wasRunning != DXTimer1.enabled()) {
+        emit runChanged(DXTimer1.enabled());
+    }
 }
 
 void THauptformular::Button4Click() {
-    if (StartButton->text() == qtText(kStopCaption)) {
-        const bool wasRunning = DXTimer1.enabled();
-        forms_.engine->HaltRun();
+    TOKBottomDlg& dialog = partners().OKBottomDlg;
+    const bool wasRunning = DXTimer1.enabled();
+    if (const std::optional<PanelChange> halted = partners().engine.HaltRun(choices())) {
+        apply(*halted);
         noteRunChange(wasRunning);
-        hide();
         if (CheckBox1 != nullptr) {
-            forms_.OKBottomDlg->setOuterWidth(CheckBox1->isChecked() ? kHaltWidthChecked
-                                                                     : kHaltWidthUnchecked);
+            dialog.setOuterWidth(CheckBox1->isChecked() ? kHaltWidthChecked
+                                                        : kHaltWidthUnchecked);
         }
     }
-    bringToFront(*forms_.OKBottomDlg);
+    bringToFront(dialog);
     hide();
 }
 
 void THauptformular::Button1Click() {
-    bringToFront(*forms_.Monitoreichen);
+    bringToFront(partners().Monitoreichen);
 }
 
 void THauptformular::WechselButtonClick() {
-    TOKBottomDlg& dialog = *forms_.OKBottomDlg;
+    TOKBottomDlg& dialog = partners().OKBottomDlg;
     const std::pair<RadioGroup, RadioGroup> pairs[] = {
         {RadioGroup::RadioGroup2, RadioGroup::RadioGroup4},
         {RadioGroup::RadioGroup3, RadioGroup::RadioGroup5},
         {RadioGroup::RadioGroup7, RadioGroup::RadioGroup8},
     };
     // All six are read before any is written.
-    std::vector<std::pair<int, int>> read;
+    const OperatorChoices read = dialog.choices();
     for (const auto& [left, right] : pairs) {
-        read.emplace_back(dialog.itemIndex(left), dialog.itemIndex(right));
-    }
-    for (std::size_t i = 0; i < std::size(pairs); ++i) {
-        TRadioGroup* left = dialog.group(pairs[i].first);
-        TRadioGroup* right = dialog.group(pairs[i].second);
-        if (left != nullptr && right != nullptr) {
-            left->setItemIndex(read[i].second);
-            right->setItemIndex(read[i].first);
+        TRadioGroup* leftGroup = dialog.group(left);
+        TRadioGroup* rightGroup = dialog.group(right);
+        if (leftGroup != nullptr && rightGroup != nullptr) {
+            leftGroup->setItemIndex(read.item(right));
+            rightGroup->setItemIndex(read.item(left));
         }
     }
     bringToFront(*this);
 }
 
 void THauptformular::CheckBox1Click() {
-    forms_.OKBottomDlg->setOuterWidth(CheckBox1->isChecked() ? kDialogWidthChecked
-                                                             : kDialogWidthUnchecked);
+    partners().OKBottomDlg.setOuterWidth(CheckBox1->isChecked() ? kDialogWidthChecked
+                                                                : kDialogWidthUnchecked);
 }
 
-int THauptformular::itemIndex(RadioGroup group) const {
-    return forms_.OKBottomDlg->itemIndex(group);
-}
-
-int THauptformular::trackBarPosition() const {
-    return forms_.OKBottomDlg->TrackBar1->value();
-}
-
-bool THauptformular::transferTestChecked() const {
-    return CheckBox1 != nullptr && CheckBox1->isChecked();
-}
-
-Colour THauptformular::backgroundColour() const {
-    return ColorDialogHintergrund ? ColorDialogHintergrund->Color : kInitialBackgroundColour;
-}
-
-std::string THauptformular::startButtonCaption() const {
-    return StartButton->text().toStdString();
-}
-
-void THauptformular::setStartButtonCaption(std::string_view caption) {
-    StartButton->setText(qtText(caption));
-}
-
-void THauptformular::setWechselButtonEnabled(bool enabled) {
-    WechselButton->setEnabled(enabled);
-}
-
-void THauptformular::beep() {
-    alertSound_.play();
+OperatorChoices THauptformular::choices() const {
+    OperatorChoices choices = partners().OKBottomDlg.choices();
+    choices.transferTestChecked = CheckBox1 != nullptr && CheckBox1->isChecked();
+    choices.backgroundColour =
+        ColorDialogHintergrund ? ColorDialogHintergrund->Color : kInitialBackgroundColour;
+    choices.startButtonCaption = StartButton->text().toStdString();
+    return choices;
 }
 
 void THauptformular::closeEvent(QCloseEvent* event) {

@@ -7,27 +7,36 @@
 #include <optional>
 
 #include "display/frame_timer.h"
-#include "engine/operator_controls.h"
+#include "engine/operator_choices.h"
+#include "engine/panel_change.h"
 #include "profiles/build_profile.h"
 #include "ui/alert_sound.h"
 #include "ui/colour_dialog.h"
-#include "ui/forms.h"
 
 namespace bounce {
 
 class FrameTimerDriver;
+class StimulusEngine;
+class TMonitoreichen;
+class TOKBottomDlg;
 
-// The control panel and main form. It carries the frame timer, and the engine reads the
-// operator's choices through it. Closing it ends the program. The colour buttons and the
-// Transfer-Test check box exist only in deliverables that have them (null otherwise). Every
-// click of the Start button sounds `alertSound`.
-class THauptformular : public QWidget, public OperatorControls {
+// The control panel and main form. It carries the frame timer; at each click of "&Start" or
+// "&Eigenschaften" it hands the engine the operator's choices as a value and shows what the
+// engine answers. Closing it ends the program. The colour buttons and the Transfer-Test check
+// box exist only in deliverables that have them (null otherwise). Every click of the Start
+// button sounds `alertSound`.
+class THauptformular : public QWidget {
     Q_OBJECT
 
   public:
-    THauptformular(const BuildProfile& profile, Forms& forms, const MillisecondClock& clock,
+    THauptformular(const BuildProfile& profile, const MillisecondClock& clock,
                    AlertSound& alertSound);
     ~THauptformular() override;
+
+    // The forms and the engine that the handlers reach, all made after the panel. Start-up
+    // hands them over once, before the event loop runs.
+    void attach(TOKBottomDlg& okBottomDlg, TMonitoreichen& monitoreichen,
+                StimulusEngine& engine);
 
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
@@ -45,31 +54,34 @@ class THauptformular : public QWidget, public OperatorControls {
     void Button2Click();
     void Button3Click();
     void StartButtonClick();
-    void DXTimer1Timer(int lagCount);
     void Button4Click();
     void Button1Click();
     void WechselButtonClick();
     void CheckBox1Click();
 
-    // What the engine reads and sets.
-    int itemIndex(RadioGroup group) const override;
-    int trackBarPosition() const override;
-    bool transferTestChecked() const override;
-    Colour backgroundColour() const override;
-    std::string startButtonCaption() const override;
-    void setStartButtonCaption(std::string_view caption) override;
-    void setWechselButtonEnabled(bool enabled) override;
-    void beep() override;
+    // The operator's choices as the forms show them now.
+    OperatorChoices choices() const;
+
+  signals:
+    // A click started a run (true) or stopped one (false).
+    void runChanged(bool running);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // A click that started or stopped a run: the projection window counts its timing.
+    struct Partners {
+        TOKBottomDlg& OKBottomDlg;
+        TMonitoreichen& Monitoreichen;
+        StimulusEngine& engine;
+    };
+
+    const Partners& partners() const;
+    // Shows what the run control answered, in the order the answer lists it.
+    void apply(const PanelChange& change);
     void noteRunChange(bool wasRunning);
 
-    const BuildProfile& profile_;
-    Forms& forms_;
+    std::optional<Partners> partners_;
     AlertSound& alertSound_;
     std::unique_ptr<FrameTimerDriver> timerDriver_;
 };

@@ -34,8 +34,9 @@ constexpr Qt::WindowFlags kDialogFrame = Qt::Dialog | Qt::CustomizeWindowHint |
 
 }  // namespace
 
-TOKBottomDlg::TOKBottomDlg(const BuildProfile& profile, Forms& forms)
-    : QDialog(nullptr, kDialogFrame), forms_(forms) {
+TOKBottomDlg::TOKBottomDlg(const BuildProfile& profile, THauptformular& panel)
+    : QDialog(nullptr, kDialogFrame),
+      panel_(panel) {
     setObjectName(QStringLiteral("OKBottomDlg"));
     setWindowTitle(qtText(captions::kDialog));
     setFont(formFont());
@@ -128,9 +129,18 @@ TRadioGroup* TOKBottomDlg::group(RadioGroup group) const {
     return nullptr;
 }
 
-int TOKBottomDlg::itemIndex(RadioGroup which) const {
-    const TRadioGroup* radioGroup = group(which);
-    return radioGroup != nullptr ? radioGroup->itemIndex() : -1;
+OperatorChoices TOKBottomDlg::choices() const {
+    OperatorChoices choices;
+    for (const RadioGroup which :
+         {RadioGroup::RadioGroup1, RadioGroup::RadioGroup2, RadioGroup::RadioGroup3,
+          RadioGroup::RadioGroup4, RadioGroup::RadioGroup5, RadioGroup::RadioGroup7,
+          RadioGroup::RadioGroup8}) {
+        if (const TRadioGroup* radioGroup = group(which)) {
+            choices.item(which) = radioGroup->itemIndex();
+        }
+    }
+    choices.trackBarPosition = TrackBar1->value();
+    return choices;
 }
 
 void TOKBottomDlg::OKBtnClick() { leave(); }
@@ -139,9 +149,7 @@ void TOKBottomDlg::CancelBtnClick() { leave(); }
 
 void TOKBottomDlg::leave() {
     // Nothing is read, kept or undone: the selections stand as the operator left them.
-    if (forms_.Hauptformular != nullptr) {
-        bringToFront(*forms_.Hauptformular);
-    }
+    bringToFront(panel_);
     hide();
 }
 

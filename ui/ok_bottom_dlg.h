@@ -6,12 +6,13 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "engine/operator_controls.h"
+#include "engine/operator_choices.h"
 #include "profiles/build_profile.h"
-#include "ui/forms.h"
 #include "ui/radio_group.h"
 
 namespace bounce {
+
+class THauptformular;
 
 // The properties dialog: its selections are the program's settings, read at every click of
 // the Start button. Modeless; left with "ok" or "Abbrechen", which both show the panel again
@@ -21,10 +22,13 @@ class TOKBottomDlg : public QDialog {
     Q_OBJECT
 
 public:
-    TOKBottomDlg(const BuildProfile& profile, Forms& forms);
+    // `panel` is shown again when the dialog is left.
+    TOKBottomDlg(const BuildProfile& profile, THauptformular& panel);
 
-    // The selected item of a group, -1 where this deliverable has no such group.
-    int itemIndex(RadioGroup group) const;
+    // The selections and the speed as they stand, in the choices a Start reads; the panel's
+    // own choices are left as they start.
+    OperatorChoices choices() const;
+    // The group, or nullptr where this deliverable has no such group.
     TRadioGroup* group(RadioGroup group) const;
 
     QPushButton* OKBtn = nullptr;
@@ -59,7 +63,7 @@ private:
     void leave();
     void applyOuterWidth();
 
-    Forms& forms_;
+    THauptformular& panel_;
     int outerWidth_ = 0;
 };
 

@@ -37,7 +37,7 @@ void frameStepNoWait(benchmark::State& state, const BuildProfile* profile) {
         state.SkipWithError("the drawing controls could not be set up");
         return;
     }
-    rig.engine.ToggleRun();
+    rig.toggleRun();
     for (auto _ : state) {
         rig.engine.DXTimer1Timer(1);
     }
@@ -63,9 +63,8 @@ void pacedRun(benchmark::State& state, const BuildProfile* profile, bool realtim
 
     for (auto _ : state) {
         steps = 0;
-        // The Start click: the engine switches the timer on, and the driver notices.
-        rig.engine.ToggleRun();
-        rig.window.startTimedRun();
+        // The Start click: the timer is switched on, and the driver notices.
+        rig.start();
         QApplication::exec();
         // The run's figures, before the presents of the stop are counted.
         const RunTiming run = rig.window.presentLog().run();

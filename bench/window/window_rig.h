@@ -18,38 +18,43 @@ namespace bounce {
 struct WindowRig {
     explicit WindowRig(const BuildProfile& profile, const PresentOptions& options = {})
         : window(profile, options),
-          controls(profile.switches.directionSet),
-          timer(clock,
-                [this](int lagCount) {
-                    engine.DXTimer1Timer(lagCount);
-                    if (onStep) {
-                        onStep();
-                    }
-                }),
+          choices(testing::movingDots(profile.switches.directionSet)),
           engine(profile,
-                 {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()},
-                 controls, timer) {
+                 {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()}),
+          timer(clock, [this](int lagCount) {
+              engine.DXTimer1Timer(lagCount);
+              if (onStep) {
+                  onStep();
+              }
+          }) {
         window.showMaximisedAndSetUp();
         QApplication::processEvents();
     }
 
     bool isSetUp() { return window.DXDraw1().isSetUp() && window.DXDraw2().isSetUp(); }
 
-    // The clicks of Start and Stopp as the panel makes them, with the run's timing counted.
+    // A click of Start or Stopp, its answer shown as the panel shows it.
+    void toggleRun() {
+        const PanelChange change = engine.ToggleRun(choices);
+        choices.startButtonCaption = change.startButtonCaption;
+        timer.setEnabled(change.timerEnabled);
+    }
+
+    // The same with the run's timing counted, as the program counts it.
     void start() {
-        engine.ToggleRun();
+        toggleRun();
         window.startTimedRun();
     }
     void stop() {
-        engine.ToggleRun();
+        toggleRun();
         window.endTimedRun();
     }
 
     TProjektionsfenster window;
-    testing::MovingDots controls;
+    OperatorChoices choices;
+    StimulusEngine engine;
     SteadyMillisecondClock clock;
     FrameTimer timer;
-    StimulusEngine engine;
     std::function<void()> onStep;
 };
 

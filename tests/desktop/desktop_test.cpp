@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -428,6 +429,28 @@ TEST_P(EndedBySignal, DuringARunTheProgramEndsCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// Each stop of a run, by "&Stopp" or by "&Eigenschaften" during it, sums up in one line on
+// standard error how the run kept its timing, for whoever started the program; a start says
+// nothing.
+TEST_F(OnTheDesktop, EveryStopOfARunSumsItUpInOneLineOnStandardError) {
+    const std::regex runLine(
+        "run: [0-9]+ frame steps, [0-9]+ presents, [0-9]+ late, [0-9]+\\.[0-9]{2} Hz, present");
+    const auto runLines = [&] {
+        int count = 0;
+        for (const std::string& line : lines(program->err())) {
+            count += std::regex_match(line, runLine) ? 1 : 0;
+        }
+        return count;
+    };
+    start();
+    startARun();
+    EXPECT_EQ(runLines(), 0) << program->err();
+    keys(panel, {"alt+s"});
+    EXPECT_TRUE(eventually([&] { return runLines() == 1; })) << program->err();
+    keys(panel, {"alt+s", "alt+e"});
+    EXPECT_TRUE(eventually([&] { return runLines() == 2; })) << program->err();
+}
 
 TEST_F(OnTheDesktop, ALostConnectionEndsTheProgramPromptlyWithAReason) {
     start();

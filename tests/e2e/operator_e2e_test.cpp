@@ -19,10 +19,9 @@
 #include "display/drawing_control.h"
 #include "engine/stimulus_engine.h"
 #include "expected_deliverables.h"
-#include "fake_clock.h"
-#include "fake_controls.h"
 #include "null_screen.h"
 #include "profiles/picture_lists.h"
+#include "start_choices.h"
 #include "x_session.h"
 
 namespace bounce::e2e {
@@ -110,19 +109,17 @@ std::string hex(Window window) {
 // The frames the program should draw for the operator's choices, made headless by the engine
 // with the deliverable's own pictures, on fields of the written sizes.
 struct ExpectedFrames {
-    ExpectedFrames(PixelFormat format, const testing::FakeControls& choices)
+    ExpectedFrames(PixelFormat format, const OperatorChoices& choices)
         : screen1(format),
           screen2(format),
           list1(makePictureList(profile())),
           list2(makePictureList(profile())),
           DXDraw1(screen1, list1, expected().DXDraw1),
           DXDraw2(screen2, list2, expected().DXDraw2),
-          timer(clock, nullptr),
-          controls(choices),
-          engine(profile(), {DXDraw1, DXDraw2, list1, list2}, controls, timer) {
+          engine(profile(), {DXDraw1, DXDraw2, list1, list2}) {
         DXDraw1.setUp();
         DXDraw2.setUp();
-        engine.ToggleRun();
+        engine.ToggleRun(choices);
     }
 
     testing::NullScreen screen1;
@@ -131,9 +128,6 @@ struct ExpectedFrames {
     PictureList list2;
     DrawingControl DXDraw1;
     DrawingControl DXDraw2;
-    testing::FakeClock clock;
-    FrameTimer timer;
-    testing::FakeControls controls;
     StimulusEngine engine;
 };
 
@@ -179,22 +173,22 @@ class Operator : public ::testing::Test {
 
     // Opens the properties dialog and picks moving dots on both sides over the random field
     // (bouncewide: left horizontal, right vertical, over its field), leaving with "ok".
-    testing::FakeControls chooseMovingDots() {
+    OperatorChoices chooseMovingDots() {
         key(panel, "alt+e");
         const auto dialog = x.waitForWindow("Eigenschaften");
         EXPECT_TRUE(dialog.has_value());
-        testing::FakeControls choices;
+        OperatorChoices choices = testing::startChoices();
         if (expected().full) {
             keys(*dialog, {"Tab", "Tab", "Down", "Down", "Down", "Down", "Down", "Tab", "Down",
                            "Tab", "Tab", "Down", "Down", "Down", "Down", "Return"});
-            choices.items[RadioGroup::RadioGroup2] = 5;
-            choices.items[RadioGroup::RadioGroup1] = 1;
-            choices.items[RadioGroup::RadioGroup4] = 4;
+            choices.RadioGroup2 = 5;
+            choices.RadioGroup1 = 1;
+            choices.RadioGroup4 = 4;
         } else {
             keys(*dialog,
                  {"Tab", "Tab", "Down", "Down", "Tab", "Tab", "Down", "Down", "Down", "Return"});
-            choices.items[RadioGroup::RadioGroup2] = 2;
-            choices.items[RadioGroup::RadioGroup4] = 3;
+            choices.RadioGroup2 = 2;
+            choices.RadioGroup4 = 3;
         }
         // "ok" shows the panel again; an operator waits for it before going on.
         EXPECT_TRUE(x.waitForWindow("ZEL").has_value());
@@ -299,7 +293,7 @@ class Operator : public ::testing::Test {
     // counts as shown only where both fields agree with it: the left field shows frame f and
     // the right one, which reaches the screen a vertical blank earlier, frame f or already
     // f + 1.
-    std::optional<int> shownFrame(const ScreenImage& image, const testing::FakeControls& choices,
+    std::optional<int> shownFrame(const ScreenImage& image, const OperatorChoices& choices,
                                   int after, int limit) {
         ExpectedFrames frames(screenFormat(), choices);
         bool leftShowedPrevious = false;
@@ -404,7 +398,7 @@ TEST_F(Operator, StartsWithThePanelActiveInFrontOfABlackProjectionWindow) {
 }
 
 TEST_F(Operator, ARunShowsExactlyTheFramesOfTheMotionRulesAndStoppingBlanksBothFields) {
-    const testing::FakeControls choices = chooseMovingDots();
+    const OperatorChoices choices = chooseMovingDots();
     key(panel, "alt+s");
 
     // Up to a few seconds of frames: a loaded machine shows the run later, not differently.

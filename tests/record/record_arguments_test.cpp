@@ -21,14 +21,20 @@ TEST(Arguments, StartFromTheSelectionsTheFormsShowAtStartUp) {
     EXPECT_EQ(s.profile->version.name, "bounce9");
     EXPECT_EQ(s.outDirectory, "frames");
     EXPECT_EQ(s.steps, 600);
-    const std::map<RadioGroup, int> items{
-        {RadioGroup::RadioGroup1, 0}, {RadioGroup::RadioGroup2, 0}, {RadioGroup::RadioGroup3, 0},
-        {RadioGroup::RadioGroup4, 0}, {RadioGroup::RadioGroup5, 0}, {RadioGroup::RadioGroup7, 3},
-        {RadioGroup::RadioGroup8, 3}};
-    EXPECT_EQ(s.choices.items, items);
-    EXPECT_EQ(s.choices.speed, 5);
-    EXPECT_FALSE(s.choices.transferTest);
-    EXPECT_EQ(s.choices.background, 0xFFFFFF);
+    const OperatorChoices expected{
+        .RadioGroup1 = 0,
+        .RadioGroup2 = 0,
+        .RadioGroup3 = 0,
+        .RadioGroup4 = 0,
+        .RadioGroup5 = 0,
+        .RadioGroup7 = 3,
+        .RadioGroup8 = 3,
+        .trackBarPosition = 5,
+        .transferTestChecked = false,
+        .backgroundColour = 0xFFFFFF,
+        .startButtonCaption = "&Start",
+    };
+    EXPECT_EQ(s.choices, expected);
     EXPECT_EQ(s.format, PixelFormat::Xrgb8888);
     EXPECT_FALSE(s.video.has_value());
 }
@@ -58,7 +64,7 @@ class Choice : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(Choice, TakesTheCaptionInAnyCaseOrTheIndex) {
     const ChoiceCase& c = GetParam();
     const Settings s = parse({c.deliverable, "--out", "x", c.option, c.choice});
-    EXPECT_EQ(s.choices.items.at(c.group), c.item);
+    EXPECT_EQ(s.choices.item(c.group), c.item);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,17 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Arguments, TransferTestTakesTheDirectionsIntoTheSecondColumn) {
     const Settings s = parse({"bounce9", "--out", "x", "--transfer-test", "--left", "horizontal",
                               "--right", "vertikal"});
-    EXPECT_TRUE(s.choices.transferTest);
-    EXPECT_EQ(s.choices.items.at(RadioGroup::RadioGroup3), 2);
-    EXPECT_EQ(s.choices.items.at(RadioGroup::RadioGroup5), 3);
-    EXPECT_EQ(s.choices.items.at(RadioGroup::RadioGroup2), 0);
-    EXPECT_EQ(s.choices.items.at(RadioGroup::RadioGroup4), 0);
+    EXPECT_TRUE(s.choices.transferTestChecked);
+    EXPECT_EQ(s.choices.RadioGroup3, 2);
+    EXPECT_EQ(s.choices.RadioGroup5, 3);
+    EXPECT_EQ(s.choices.RadioGroup2, 0);
+    EXPECT_EQ(s.choices.RadioGroup4, 0);
 }
 
 TEST(Arguments, BackgroundRrggbbBecomesTheColourDialogsValue) {
-    EXPECT_EQ(parse({"bounce9", "--out", "x", "--background", "123456"}).choices.background,
+    EXPECT_EQ(parse({"bounce9", "--out", "x", "--background", "123456"}).choices.backgroundColour,
               0x563412);
-    EXPECT_EQ(parse({"bounce9", "--out", "x", "--background", "ff0000"}).choices.background,
+    EXPECT_EQ(parse({"bounce9", "--out", "x", "--background", "ff0000"}).choices.backgroundColour,
               0x0000FF);
 }
 
@@ -125,13 +131,13 @@ TEST(Arguments, SpeedStepsDepthAndVideo) {
     const Settings s = parse({"bouncewide", "--out=frames", "--speed=0", "--steps", "99999",
                               "--depth", "16", "--video", "run.mkv", "--refresh", "75"});
     EXPECT_EQ(s.outDirectory, "frames");
-    EXPECT_EQ(s.choices.speed, 0);
+    EXPECT_EQ(s.choices.trackBarPosition, 0);
     EXPECT_EQ(s.steps, 99999);
     EXPECT_EQ(s.format, PixelFormat::Rgb565);
     EXPECT_EQ(s.video, std::filesystem::path("run.mkv"));
     EXPECT_EQ(s.refresh, 75);
     EXPECT_EQ(parse({"bounce9", "--out", "x", "--video", "v.mkv"}).refresh, 60);
-    EXPECT_EQ(parse({"bounce9", "--out", "x", "--speed", "10"}).choices.speed, 10);
+    EXPECT_EQ(parse({"bounce9", "--out", "x", "--speed", "10"}).choices.trackBarPosition, 10);
     EXPECT_EQ(parse({"bounce9", "--out", "x", "--depth", "32"}).format, PixelFormat::Xrgb8888);
 }
 

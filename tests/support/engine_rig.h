@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,14 +8,16 @@
 #include "display/frame_timer.h"
 #include "engine/stimulus_engine.h"
 #include "fake_clock.h"
-#include "fake_controls.h"
 #include "marker_pictures.h"
 #include "recording_screen.h"
+#include "start_choices.h"
 
 namespace bounce::testing {
 
 // The engine of one deliverable with everything around it: two drawing controls on recording
-// screens with marker pictures, a frame timer on a fake clock and the forms as a plain record.
+// screens with marker pictures, a frame timer on a fake clock bound to the engine, and the
+// operator's choices as a plain value, whose caption follows the engine's answers as the
+// panel's does.
 struct EngineRig {
     explicit EngineRig(const BuildProfile& buildProfile,
                        PixelFormat leftFormat = PixelFormat::Xrgb8888,
@@ -27,7 +30,7 @@ struct EngineRig {
           DXDraw1(screen1, list1, buildProfile.fields.draw1),
           DXDraw2(screen2, list2, buildProfile.fields.draw2),
           timer(clock, [this](int lagCount) { engine.DXTimer1Timer(lagCount); }),
-          engine(buildProfile, {DXDraw1, DXDraw2, list1, list2}, controls, timer) {
+          engine(buildProfile, {DXDraw1, DXDraw2, list1, list2}) {
         screen1.name = "DXDraw1";
         screen2.name = "DXDraw2";
         screen1.journal = &journal;
@@ -37,6 +40,18 @@ struct EngineRig {
     void setUp() {
         DXDraw1.setUp();
         DXDraw2.setUp();
+    }
+
+    // A click of the Start button with the choices as they stand, its answer shown.
+    PanelChange toggleRun() { return show(engine.ToggleRun(choices)); }
+
+    // A click of "&Eigenschaften"; the answer, if any, shown.
+    std::optional<PanelChange> haltRun() {
+        const std::optional<PanelChange> change = engine.HaltRun(choices);
+        if (change) {
+            show(*change);
+        }
+        return change;
     }
 
     void tick() { engine.DXTimer1Timer(1); }
@@ -51,8 +66,15 @@ struct EngineRig {
     DrawingControl DXDraw2;
     FakeClock clock;
     FrameTimer timer;
-    FakeControls controls;
+    OperatorChoices choices = startChoices();
     StimulusEngine engine;
+
+  private:
+    PanelChange show(const PanelChange& change) {
+        choices.startButtonCaption = change.startButtonCaption;
+        timer.setEnabled(change.timerEnabled);
+        return change;
+    }
 };
 
 }  // namespace bounce::testing

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "engine/panel_change.h"
 #include "engine/stimulus_state.h"
 
 namespace bounce {
@@ -11,6 +12,12 @@ inline void PrintTo(const SideState& side, std::ostream* out) {
     *out << "{background " << side.backgroundPicture << ", object " << side.objectPicture
          << ", at (" << side.x << ", " << side.y << "), step (" << side.stepX << ", " << side.stepY
          << ")}";
+}
+
+inline void PrintTo(const PanelChange& change, std::ostream* out) {
+    *out << "{" << (change.beep ? "beep, " : "") << "wechseln "
+         << (change.wechselButtonEnabled ? "enabled" : "disabled") << ", caption "
+         << change.startButtonCaption << ", timer " << (change.timerEnabled ? "on" : "off") << "}";
 }
 
 }  // namespace bounce

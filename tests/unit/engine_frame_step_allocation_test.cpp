@@ -106,12 +106,10 @@ TEST_P(FrameStepAllocations, TicksOfARunAllocateNothing) {
     DXDraw1.setUp();
     DXDraw2.setUp();
     testing::FakeClock clock;
-    testing::MovingDots controls(profile.switches.directionSet);
-    StimulusEngine* engine = nullptr;
-    FrameTimer timer(clock, [&engine](int lagCount) { engine->DXTimer1Timer(lagCount); });
-    StimulusEngine running(profile, {DXDraw1, DXDraw2, list1, list2}, controls, timer);
-    engine = &running;
-    running.ToggleRun();
+    StimulusEngine running(profile, {DXDraw1, DXDraw2, list1, list2});
+    FrameTimer timer(clock, [&running](int lagCount) { running.DXTimer1Timer(lagCount); });
+    timer.setEnabled(
+        running.ToggleRun(testing::movingDots(profile.switches.directionSet)).timerEnabled);
     const StimulusState start = running.state();
 
     constexpr int kTicks = 200;

@@ -137,9 +137,9 @@ TEST(MoveDots, MovesByStepTimesSpeedAndNeverClamps) {
 TEST(FrameStepTurns, Bounce9DiagonalDotsTurnInTheseEventsAndPlaces) {
     EngineRig rig(bounce9Profile);
     rig.setUp();
-    rig.controls.items[RadioGroup::RadioGroup2] = 5;
-    rig.controls.items[RadioGroup::RadioGroup4] = 5;
-    rig.engine.ToggleRun();
+    rig.choices.RadioGroup2 = 5;
+    rig.choices.RadioGroup4 = 5;
+    rig.toggleRun();
 
     struct Turn {
         const char* what;
@@ -202,8 +202,8 @@ TEST_P(BouncewideTrajectory, TurnsAtItsLimitsAndKeepsTheOtherCoordinate) {
     const Trajectory& t = GetParam();
     EngineRig rig(bouncewideProfile);
     rig.setUp();
-    rig.controls.items[t.group] = t.item;
-    rig.engine.ToggleRun();
+    rig.choices.item(t.group) = t.item;
+    rig.toggleRun();
     std::vector<std::int32_t> turns;
     for (int event = 0; event < 200 && turns.size() < t.turnsAt.size(); ++event) {
         const SideState before = t.left ? rig.engine.state().left : rig.engine.state().right;
@@ -235,11 +235,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FrameStep, DrawsBackgroundThenDotOnEachSideAndPresentsRightBeforeLeft) {
     EngineRig rig(bounce9Profile);
     rig.setUp();
-    rig.controls.items[RadioGroup::RadioGroup1] = 1;  // random field background: picture 0
-    rig.controls.items[RadioGroup::RadioGroup2] = 2;
-    rig.controls.items[RadioGroup::RadioGroup4] = 3;
-    rig.controls.items[RadioGroup::RadioGroup8] = 4;  // right dot: the 19 x 19 square, picture 8
-    rig.engine.ToggleRun();
+    rig.choices.RadioGroup1 = 1;  // random field background: picture 0
+    rig.choices.RadioGroup2 = 2;
+    rig.choices.RadioGroup4 = 3;
+    rig.choices.RadioGroup8 = 4;  // right dot: the 19 x 19 square, picture 8
+    rig.toggleRun();
     rig.journal.clear();
     rig.tick();
 
@@ -263,9 +263,9 @@ TEST(FrameStep, DrawsBackgroundThenDotOnEachSideAndPresentsRightBeforeLeft) {
 TEST(FrameStep, SpeedZeroKeepsTheDotsWhereTheyStartedWhileTheTestsStillRun) {
     EngineRig rig(bounce3Profile);
     rig.setUp();
-    rig.controls.items[RadioGroup::RadioGroup2] = 5;
-    rig.controls.trackBar = 0;
-    rig.engine.ToggleRun();
+    rig.choices.RadioGroup2 = 5;
+    rig.choices.trackBarPosition = 0;
+    rig.toggleRun();
     for (int i = 0; i < 10; ++i) {
         rig.tick();
     }
@@ -277,8 +277,8 @@ TEST(FrameStep, SpeedZeroKeepsTheDotsWhereTheyStartedWhileTheTestsStillRun) {
 TEST(FrameStep, ASideWithAZeroStepIsDrawnAtItsStartPositionEveryEvent) {
     EngineRig rig(bounce9Profile);
     rig.setUp();
-    rig.controls.items[RadioGroup::RadioGroup2] = 1;  // keine
-    rig.engine.ToggleRun();
+    rig.choices.RadioGroup2 = 1;  // keine
+    rig.toggleRun();
     for (int i = 0; i < 30; ++i) {
         rig.tick();
         ASSERT_EQ(rig.engine.state().left.x, 64);
@@ -302,9 +302,9 @@ TEST_P(FrameStepGuard, AControlThatIsNotDrawableSkipsTheWholeEvent) {
     } else {
         rig.setUp();
     }
-    rig.controls.items[RadioGroup::RadioGroup2] = 5;
-    rig.controls.items[RadioGroup::RadioGroup4] = 5;
-    rig.engine.ToggleRun();
+    rig.choices.RadioGroup2 = 5;
+    rig.choices.RadioGroup4 = 5;
+    rig.toggleRun();
     rig.screen2.lost = GetParam().rightLostForGood;
     rig.screen2.restoreFails = true;
     const StimulusState before = rig.engine.state();

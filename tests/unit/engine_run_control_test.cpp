@@ -18,11 +18,11 @@ TEST_P(StartPositions, EveryStartPlacesBothDotsAtTheDeliverablesStartAgain) {
     const ExpectedDeliverable& expected = GetParam();
     EngineRig rig(*expected.profile);
     rig.setUp();
-    rig.controls.items[RadioGroup::RadioGroup2] = 2;
-    rig.controls.items[RadioGroup::RadioGroup4] = 3;
+    rig.choices.RadioGroup2 = 2;
+    rig.choices.RadioGroup4 = 3;
     for (int run = 0; run < 2; ++run) {
-        rig.engine.ToggleRun();
-        EXPECT_EQ(rig.controls.caption, "&Stopp");
+        rig.toggleRun();
+        EXPECT_EQ(rig.choices.startButtonCaption, "&Stopp");
         const StimulusState& s = rig.engine.state();
         EXPECT_EQ(s.left.x, expected.leftStart.x);
         EXPECT_EQ(s.left.y, expected.leftStart.y);
@@ -33,8 +33,8 @@ TEST_P(StartPositions, EveryStartPlacesBothDotsAtTheDeliverablesStartAgain) {
         }
         EXPECT_EQ(s.left.x, expected.leftStart.x + 35) << "horizontal, 7 steps of 5";
         EXPECT_EQ(s.right.y, expected.rightStart.y + 35) << "vertical, 7 steps of 5";
-        rig.engine.ToggleRun();
-        EXPECT_EQ(rig.controls.caption, "&Start");
+        rig.toggleRun();
+        EXPECT_EQ(rig.choices.startButtonCaption, "&Start");
     }
 }
 
@@ -47,18 +47,19 @@ INSTANTIATE_TEST_SUITE_P(Deliverables, StartPositions,
 TEST(ToggleRun, StartReadsDotSizesAndKindBeforeTheDirectionsThenBeepsAndSwitchesOn) {
     EngineRig rig(bounce9Profile);
     rig.setUp();
-    rig.controls.items[RadioGroup::RadioGroup7] = 0;  // klein: picture 5
-    rig.controls.items[RadioGroup::RadioGroup8] = 2;  // groß: picture 7
-    rig.controls.items[RadioGroup::RadioGroup1] = 0;  // ohne Hintergrundpunkte: background 2
-    rig.controls.items[RadioGroup::RadioGroup2] = 2;  // horizontal
-    rig.controls.items[RadioGroup::RadioGroup4] = 4;  // diagonal, links unten nach rechts oben
-    rig.controls.trackBar = 8;
+    rig.choices.RadioGroup7 = 0;  // klein: picture 5
+    rig.choices.RadioGroup8 = 2;  // groß: picture 7
+    rig.choices.RadioGroup1 = 0;  // ohne Hintergrundpunkte: background 2
+    rig.choices.RadioGroup2 = 2;  // horizontal
+    rig.choices.RadioGroup4 = 4;  // diagonal, links unten nach rechts oben
+    rig.choices.trackBarPosition = 8;
 
-    rig.engine.ToggleRun();
+    const PanelChange change = rig.toggleRun();
 
-    EXPECT_EQ(rig.controls.log,
-              (std::vector<std::string>{"beep", "wechseln disabled", "caption &Stopp"}));
-    EXPECT_TRUE(rig.timer.enabled());
+    EXPECT_EQ(change, (PanelChange{.beep = true,
+                                   .wechselButtonEnabled = false,
+                                   .startButtonCaption = "&Stopp",
+                                   .timerEnabled = true}));
     const StimulusState& s = rig.engine.state();
     EXPECT_EQ(s.speed, 8);
     EXPECT_EQ(s.leftDotPicture, 5);
@@ -87,11 +88,11 @@ TEST_P(StimulusKindAcrossClicks, TheDotKindsKeepTheBackgroundOfTheLastClick) {
     const KindClicks& c = GetParam();
     EngineRig rig(bounce9Profile);
     rig.setUp();
-    rig.controls.items[RadioGroup::RadioGroup2] = 3;  // vertikal
-    rig.controls.items[RadioGroup::RadioGroup1] = c.firstKind;
-    rig.engine.ToggleRun();
-    rig.controls.items[RadioGroup::RadioGroup1] = c.secondKind;
-    rig.engine.ToggleRun();
+    rig.choices.RadioGroup2 = 3;  // vertikal
+    rig.choices.RadioGroup1 = c.firstKind;
+    rig.toggleRun();
+    rig.choices.RadioGroup1 = c.secondKind;
+    rig.toggleRun();
     EXPECT_EQ(rig.engine.state().stimulusBackground, c.backgroundAfterSecond);
     EXPECT_EQ(rig.engine.state().left.backgroundPicture, c.backgroundAfterSecond);
 }
@@ -109,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Clicks, StimulusKindAcrossClicks,
 TEST(ToggleRun, TheBackgroundColourIsConvertedForEachSurfaceOnItsOwn) {
     EngineRig rig(bounce9Profile, PixelFormat::Rgb565, PixelFormat::Xrgb8888);
     rig.setUp();
-    rig.controls.background = 0x0080FF;  // orange as 0x00BBGGRR
-    rig.engine.ToggleRun();
+    rig.choices.backgroundColour = 0x0080FF;  // orange as 0x00BBGGRR
+    rig.toggleRun();
     EXPECT_TRUE(allPixelsAre(rig.DXDraw1.surface(), 0xFC00u));  // 31, 32, 0 in 5-6-5
     EXPECT_TRUE(allPixelsAre(rig.DXDraw2.surface(), 0xFF8000u));
 }
@@ -118,21 +119,21 @@ TEST(ToggleRun, TheBackgroundColourIsConvertedForEachSurfaceOnItsOwn) {
 TEST(ToggleRun, AStopClickBeepsCopiesTheChoicesAndBlanksAndPresentsBothFields) {
     EngineRig rig(bounce15Profile);
     rig.setUp();
-    rig.controls.items[RadioGroup::RadioGroup2] = 5;
-    rig.engine.ToggleRun();
+    rig.choices.RadioGroup2 = 5;
+    rig.toggleRun();
     rig.tick();
-    rig.controls.items[RadioGroup::RadioGroup2] = 7;
-    rig.controls.items[RadioGroup::RadioGroup7] = 4;
-    rig.controls.trackBar = 2;
-    rig.controls.log.clear();
+    rig.choices.RadioGroup2 = 7;
+    rig.choices.RadioGroup7 = 4;
+    rig.choices.trackBarPosition = 2;
     rig.journal.clear();
     const SideState leftBefore = rig.engine.state().left;
 
-    rig.engine.ToggleRun();
+    const PanelChange change = rig.toggleRun();
 
-    EXPECT_EQ(rig.controls.log,
-              (std::vector<std::string>{"beep", "wechseln enabled", "caption &Start"}));
-    EXPECT_FALSE(rig.timer.enabled());
+    EXPECT_EQ(change, (PanelChange{.beep = true,
+                                   .wechselButtonEnabled = true,
+                                   .startButtonCaption = "&Start",
+                                   .timerEnabled = false}));
     EXPECT_EQ(rig.engine.state().speed, 2);
     EXPECT_EQ(rig.engine.state().leftDotPicture, 8);
     EXPECT_EQ(rig.engine.state().left, (SideState{4, 4, leftBefore.x, leftBefore.y, 0, 0}));
@@ -146,9 +147,9 @@ TEST(ToggleRun, OnlyTheExactCaptionStartsARun) {
         SCOPED_TRACE(caption);
         EngineRig rig(bounce9Profile);
         rig.setUp();
-        rig.controls.caption = caption;
-        rig.engine.ToggleRun();
-        EXPECT_EQ(rig.controls.caption, "&Start");
+        rig.choices.startButtonCaption = caption;
+        rig.toggleRun();
+        EXPECT_EQ(rig.choices.startButtonCaption, "&Start");
         EXPECT_FALSE(rig.timer.enabled());
         EXPECT_EQ(rig.journal.size(), 2u) << "the stop branch blanks and presents";
     }
@@ -159,12 +160,12 @@ TEST(ToggleRun, TransferTestTakesTheDirectionsFromTheSecondColumn) {
         SCOPED_TRACE(checked);
         EngineRig rig(bounce9Profile);
         rig.setUp();
-        rig.controls.transferTest = checked;
-        rig.controls.items[RadioGroup::RadioGroup2] = 2;
-        rig.controls.items[RadioGroup::RadioGroup4] = 2;
-        rig.controls.items[RadioGroup::RadioGroup3] = 3;
-        rig.controls.items[RadioGroup::RadioGroup5] = 7;
-        rig.engine.ToggleRun();
+        rig.choices.transferTestChecked = checked;
+        rig.choices.RadioGroup2 = 2;
+        rig.choices.RadioGroup4 = 2;
+        rig.choices.RadioGroup3 = 3;
+        rig.choices.RadioGroup5 = 7;
+        rig.toggleRun();
         const StimulusState& s = rig.engine.state();
         EXPECT_EQ(s.left.stepY, checked ? 1 : 0);
         EXPECT_EQ(s.right.objectPicture, checked ? 4 : 1);
@@ -175,12 +176,12 @@ TEST(ToggleRun, BouncewideReadsOnlyTheReducedDirectionsAndFillsNothingAtAStart) 
     EngineRig rig(bouncewideProfile);
     rig.setUp();
     FillSurface(rig.DXDraw1, 0x123456);
-    rig.controls.transferTest = true;  // has no check box: nothing reads it
-    rig.controls.items[RadioGroup::RadioGroup2] = 4;
-    rig.controls.items[RadioGroup::RadioGroup4] = 1;
-    rig.controls.items[RadioGroup::RadioGroup3] = 2;
-    rig.controls.items[RadioGroup::RadioGroup7] = 0;
-    rig.engine.ToggleRun();
+    rig.choices.transferTestChecked = true;  // has no check box: nothing reads it
+    rig.choices.RadioGroup2 = 4;
+    rig.choices.RadioGroup4 = 1;
+    rig.choices.RadioGroup3 = 2;
+    rig.choices.RadioGroup7 = 0;
+    rig.toggleRun();
     const StimulusState& s = rig.engine.state();
     EXPECT_EQ(s.left, (SideState{0, 0, 340, 420, 0, 0}));
     EXPECT_EQ(s.right, (SideState{2, 4, 170, 420, 0, 0}));
@@ -200,9 +201,8 @@ TEST(ToggleRun, BouncewideReadsOnlyTheReducedDirectionsAndFillsNothingAtAStart) 
 TEST(HaltRun, WhileIdleChangesNothingAndDrawsNothing) {
     EngineRig rig(bounce9Profile);
     rig.setUp();
-    rig.controls.items[RadioGroup::RadioGroup2] = 3;
-    rig.engine.HaltRun();
-    EXPECT_TRUE(rig.controls.log.empty());
+    rig.choices.RadioGroup2 = 3;
+    EXPECT_EQ(rig.haltRun(), std::nullopt);
     EXPECT_TRUE(rig.journal.empty());
     EXPECT_EQ(rig.engine.state(), StimulusState{});
 }
@@ -210,40 +210,39 @@ TEST(HaltRun, WhileIdleChangesNothingAndDrawsNothing) {
 TEST(HaltRun, WhileRunningStopsWithoutBeepingOrReadingTheChoices) {
     EngineRig rig(bounce9Profile);
     rig.setUp();
-    rig.controls.items[RadioGroup::RadioGroup2] = 5;
-    rig.engine.ToggleRun();
+    rig.choices.RadioGroup2 = 5;
+    rig.toggleRun();
     rig.tick();
     const StimulusState before = rig.engine.state();
-    rig.controls.items[RadioGroup::RadioGroup2] = 0;
-    rig.controls.trackBar = 9;
-    rig.controls.log.clear();
+    rig.choices.RadioGroup2 = 0;
+    rig.choices.trackBarPosition = 9;
     rig.journal.clear();
 
-    rig.engine.HaltRun();
+    const std::optional<PanelChange> change = rig.haltRun();
 
-    EXPECT_EQ(rig.controls.log, (std::vector<std::string>{"wechseln enabled", "caption &Start"}));
-    EXPECT_FALSE(rig.timer.enabled());
+    EXPECT_EQ(change, (PanelChange{.beep = false,
+                                   .wechselButtonEnabled = true,
+                                   .startButtonCaption = "&Start",
+                                   .timerEnabled = false}));
     EXPECT_EQ(rig.engine.state(), before);
     EXPECT_EQ(rig.journal, (std::vector<std::string>{"present DXDraw1", "present DXDraw2"}));
     EXPECT_TRUE(allPixelsAre(rig.screen1.shown.back().image, 0));
     EXPECT_TRUE(allPixelsAre(rig.screen2.shown.back().image, 0));
 
-    rig.controls.caption = "Stopp";
-    rig.controls.log.clear();
-    rig.engine.HaltRun();
-    EXPECT_TRUE(rig.controls.log.empty()) << "only the exact caption &Stopp lets it act";
+    rig.choices.startButtonCaption = "Stopp";
+    EXPECT_EQ(rig.haltRun(), std::nullopt) << "only the exact caption &Stopp lets it act";
 }
 
 TEST(RunControl, TimerTicksRunTheFrameStepOnlyWhileARunIsOn) {
     EngineRig rig(bounce9Profile);
     rig.setUp();
-    rig.controls.items[RadioGroup::RadioGroup2] = 2;
-    rig.engine.ToggleRun();
+    rig.choices.RadioGroup2 = 2;
+    rig.toggleRun();
     EXPECT_FALSE(rig.timer.poll()) << "the first tick comes a millisecond after the start";
     rig.clock.advance(1);
     EXPECT_TRUE(rig.timer.poll());
     EXPECT_EQ(rig.engine.state().left.x, 69);
-    rig.engine.ToggleRun();
+    rig.toggleRun();
     rig.clock.advance(5);
     EXPECT_FALSE(rig.timer.poll());
     EXPECT_EQ(rig.engine.state().left.x, 69);

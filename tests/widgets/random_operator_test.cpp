@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "display/window/calibration_dialog.h"
 #include "panel_rig.h"
 #include "profiles/bounce15.h"
 #include "profiles/bounce3.h"
@@ -43,22 +42,17 @@ class SplitMix {
 
 // The program as the random operator sees it: forms, calibration dialog and all.
 struct Session {
-    explicit Session(const BuildProfile& profile)
-        : rig(profile), calibration({rig.DXDraw1, rig.DXDraw2}) {
-        rig.forms.Monitoreichen = &calibration;
-        rig.panel.show();
-    }
+    explicit Session(const BuildProfile& profile) : rig(profile) { rig.panel.show(); }
 
     // The operator can reach the program only while one of its forms is visible.
     bool reachable() const {
-        return rig.panel.isVisible() || rig.dialog.isVisible() || calibration.isVisible();
+        return rig.panel.isVisible() || rig.dialog.isVisible() || rig.calibration.isVisible();
     }
 
     // Whether "Programm beenden" was clicked.
     bool ended = false;
 
     PanelRig rig;
-    TMonitoreichen calibration;
 };
 
 QString invariantBroken(const Session& session, int pictureCount) {
@@ -174,12 +168,12 @@ void act(Session& session, SplitMix& random) {
         }
         return;
     }
-    if (session.calibration.isVisible()) {
+    if (session.rig.calibration.isVisible()) {
         QAbstractButton* const buttons[] = {
-            session.calibration.BitBtn4, session.calibration.BitBtn5, session.calibration.BitBtn7,
-            session.calibration.BitBtn8, session.calibration.Button1};
+            session.rig.calibration.BitBtn4, session.rig.calibration.BitBtn5, session.rig.calibration.BitBtn7,
+            session.rig.calibration.BitBtn8, session.rig.calibration.Button1};
         if (random.below(8) == 0) {
-            session.calibration.close();
+            session.rig.calibration.close();
         } else {
             click(buttons[random.below(5)]);
         }

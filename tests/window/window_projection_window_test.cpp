@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "display/steady_clock.h"
 #include "display/window/projection_window.h"
 #include "engine/stimulus_engine.h"
 #include "moving_dots.h"
@@ -102,15 +101,12 @@ class ProjectionWindowTest : public QObject {
         TProjektionsfenster window(*profile, {.method = method});
         window.showMaximisedAndSetUp();
         QCOMPARE(window.presentMethod(), method);
-        testing::MovingDots controls(profile->switches.directionSet);
-        SteadyMillisecondClock clock;
-        FrameTimer timer(clock, nullptr);
+        OperatorChoices choices = testing::movingDots(profile->switches.directionSet);
         StimulusEngine engine(
             *profile,
-            {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()},
-            controls, timer);
+            {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()});
 
-        engine.ToggleRun();
+        choices.startButtonCaption = engine.ToggleRun(choices).startButtonCaption;
         const StimulusState start = engine.state();
         for (int frame = 0; frame < 7; ++frame) {
             engine.DXTimer1Timer(1);
@@ -121,7 +117,7 @@ class ProjectionWindowTest : public QObject {
         QVERIFY2(!difference, difference.value_or("").c_str());
 
         // A stop fills both fields black and presents them.
-        engine.ToggleRun();
+        engine.ToggleRun(choices);
         difference = screenDiffers(window, {});
         QVERIFY2(!difference, difference.value_or("").c_str());
     }
@@ -131,21 +127,18 @@ class ProjectionWindowTest : public QObject {
     void aRunSumsUpItsTimingInOneLine() {
         TProjektionsfenster window(bounce9Profile);
         window.showMaximisedAndSetUp();
-        testing::MovingDots controls(bounce9Profile.switches.directionSet);
-        SteadyMillisecondClock clock;
-        FrameTimer timer(clock, nullptr);
+        OperatorChoices choices = testing::movingDots(bounce9Profile.switches.directionSet);
         StimulusEngine engine(
             bounce9Profile,
-            {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()},
-            controls, timer);
+            {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()});
         PresentSurface(window.DXDraw1());
 
-        engine.ToggleRun();
+        choices.startButtonCaption = engine.ToggleRun(choices).startButtonCaption;
         window.startTimedRun();
         for (int frame = 0; frame < 5; ++frame) {
             engine.DXTimer1Timer(1);
         }
-        engine.ToggleRun();
+        engine.ToggleRun(choices);
         const QString line = QString::fromStdString(window.endTimedRun());
 
         const QRegularExpression expected(
