@@ -11,8 +11,14 @@
 // does not fit the option tables, never builds.
 namespace bounce {
 
+// By name, not by address: a sanitized build cannot compare addresses at compile time.
 constexpr bool hasControl(const FormLayout& form, std::string_view name) {
-    return form.find(name) != nullptr;
+    for (const ControlLayout& control : form.controls) {
+        if (control.name == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A control that a switch turns off is absent from the layouts, and one it turns on present.
@@ -28,20 +34,14 @@ constexpr bool switchesAgreeWithLayouts(const BuildProfile& profile) {
            hasControl(dialog, "RadioGroup8") == full;
 }
 
-// The picture set has an item in every slot that the option tables of its direction set name.
+// The picture set has an item for every slot that the option tables of its direction set
+// name. (That each item has its bitmap is for the picture tests: a sanitized build cannot
+// compare the address of an embedded file with null at compile time.)
 constexpr bool pictureSetFitsDirectionSet(const BuildProfile& profile) {
     const std::size_t slotCount = profile.switches.directionSet == DirectionSet::Full
-                                  ? static_cast<std::size_t>(full_pictures::kCount)
-                                  : static_cast<std::size_t>(wide_pictures::kCount);
-    if (profile.fields.pictureSet.size() != slotCount) {
-        return false;
-    }
-    for (const PictureItem& item : profile.fields.pictureSet) {
-        if (item.bitmap == nullptr) {
-            return false;
-        }
-    }
-    return true;
+                                      ? static_cast<std::size_t>(full_pictures::kCount)
+                                      : static_cast<std::size_t>(wide_pictures::kCount);
+    return profile.fields.pictureSet.size() == slotCount;
 }
 
 }  // namespace bounce
