@@ -11,8 +11,7 @@
 // does not fit the option tables, never builds.
 namespace bounce {
 
-// By name alone: a sanitizing compiler does not take comparisons of pointers with null as
-// constant.
+// By name, not by address: a sanitized build cannot compare addresses at compile time.
 constexpr bool hasControl(const FormLayout& form, std::string_view name) {
     for (const ControlLayout& control : form.controls) {
         if (control.name == name) {
@@ -36,7 +35,8 @@ constexpr bool switchesAgreeWithLayouts(const BuildProfile& profile) {
 }
 
 // The picture set has an item for every slot that the option tables of its direction set
-// name, and no more.
+// name. (That each item has its bitmap is for the picture tests: a sanitized build cannot
+// compare the address of an embedded file with null at compile time.)
 constexpr bool pictureSetFitsDirectionSet(const BuildProfile& profile) {
     const std::size_t slotCount = profile.switches.directionSet == DirectionSet::Full
                                       ? static_cast<std::size_t>(full_pictures::kCount)

@@ -16,6 +16,7 @@
 #include "engine/stimulus_engine.h"
 #include "timing/timing_arguments.h"
 #include "timing/timing_choices.h"
+#include "ui/physical_pixels.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ constexpr int kExitFallback = 3;
 int runTest(const bounce::TimingArguments& arguments, char* programName) {
     using namespace bounce;
     const BuildProfile& profile = *arguments.profile;
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The fields are measured at their size in screen pixels, whatever scaling is asked for.
+    usePhysicalPixels();
     int qtArgc = 1;
     char* qtArgv[] = {programName, nullptr};
     QApplication application(qtArgc, qtArgv);

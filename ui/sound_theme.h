@@ -4,7 +4,7 @@
 
 namespace bounce {
 
-// A player of the desktop's sound theme (the freedesktop sound theme specification), asked
+// A player of the desktop's sound theme (the freedesktop.org sound theme), asked
 // for a sound by its event id, such as "bell".
 class SoundTheme {
   public:

@@ -5,31 +5,12 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-function(fail)
-  string(JOIN "" text ${ARGN})
-  message(FATAL_ERROR "${text}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/package_checks.cmake)
 
-function(run output_variable)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE output ERROR_VARIABLE errors
-    RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    fail("`${ARGN}` failed (${result}):\n${output}${errors}")
-  endif()
-  set(${output_variable} "${output}" PARENT_SCOPE)
-endfunction()
-
-file(REMOVE_RECURSE ${WORK_DIR})
-run(cpack_output ${CMAKE_CPACK_COMMAND} --config ${CPACK_CONFIG} -B ${WORK_DIR})
-
-file(GLOB packages ${WORK_DIR}/*.deb)
-list(LENGTH packages count)
-if(NOT count EQUAL 1 OR NOT packages MATCHES "/bounce9_1\\.0\\.3\\.15_[a-z0-9]+\\.deb$")
-  fail("expected one package bounce9_1.0.3.15_<arch>.deb, found: ${packages}")
-endif()
+build_package(packages ${CPACK_CONFIG} ${WORK_DIR} "bounce9_1\\.0\\.3\\.15_[a-z0-9]+\\.deb")
 
 # Control fields.
-set(expected_fields
+expect_fields(${packages}
   Package "^bounce9$"
   Version "^1\\.0\\.3\\.15$"
   Section "^science$"
@@ -42,14 +23,6 @@ set(expected_fields
   Depends "(^|, )fonts-liberation( |,|$)"
   Depends "(^|, )qt6-translations-l10n( |,|$)"
   Depends "(^|, )sound-theme-freedesktop( |,|$)")
-while(expected_fields)
-  list(POP_FRONT expected_fields field pattern)
-  run(value dpkg-deb --field ${packages} ${field})
-  string(STRIP "${value}" value)
-  if(NOT value MATCHES "${pattern}")
-    fail("${field} is \"${value}\", which does not match ${pattern}")
-  endif()
-endwhile()
 run(maintainer dpkg-deb --field ${packages} Maintainer)
 if(maintainer MATCHES "@localhost")
   fail("the maintainer ${maintainer} cannot be written to")
@@ -57,21 +30,10 @@ endif()
 
 # Contents: the program, its desktop entry and the copyright file, and nothing else but their
 # folders.
-run(listing dpkg-deb --contents ${packages})
-string(REGEX MATCHALL "[^\n]+" lines "${listing}")
-set(files)
-foreach(line IN LISTS lines)
-  if(NOT line MATCHES "^d" AND line MATCHES "^([-rwx]+) [^ ]+ +[0-9]+ [^ ]+ [^ ]+ (.+)$")
-    list(APPEND files "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
-  endif()
-endforeach()
-set(expected_files
+expect_files(${packages}
   "-rwxr-xr-x ./usr/bin/bounce9"
   "-rw-r--r-- ./usr/share/applications/bounce9.desktop"
   "-rw-r--r-- ./usr/share/doc/bounce9/copyright")
-if(NOT files STREQUAL expected_files)
-  fail("package holds\n  ${files}\nexpected\n  ${expected_files}")
-endif()
 
 run(unpacked dpkg-deb --extract ${packages} ${WORK_DIR}/root)
 
