@@ -22,8 +22,8 @@ namespace {
 void frameStep(benchmark::State& state, const BuildProfile* profile, PixelFormat format) {
     testing::NullScreen screen1(format);
     testing::NullScreen screen2(format);
-    PictureList list1 = makePictureList(*profile);
-    PictureList list2 = makePictureList(*profile);
+    PictureList list1 = makePictureList(profile->fields);
+    PictureList list2 = makePictureList(profile->fields);
     DrawingControl draw1(screen1, list1, profile->fields.draw1);
     DrawingControl draw2(screen2, list2, profile->fields.draw2);
     draw1.setUp();

@@ -1,18 +1,28 @@
 #include "profiles/picture_lists.h"
 
+#include <utility>
 #include <vector>
 
 #include "display/bmp.h"
 
 namespace bounce {
 
-PictureList makePictureList(const BuildProfile& profile) {
+PictureList makePictureList(const FieldsProfile& fields) {
     std::vector<PictureListItem> items;
-    items.reserve(profile.fields.pictureSet.size());
-    for (const PictureItem& item : profile.fields.pictureSet) {
+    items.reserve(fields.pictureSet.size());
+    for (const PictureItem& item : fields.pictureSet) {
         items.push_back({decodeBmp(item.bitmap->bytes), item.transparent, item.transparentColor});
     }
     return PictureList(std::move(items));
+}
+
+FieldSet makeFieldSet(const FieldsProfile& fields) {
+    return {
+        .DXDraw1 = fields.draw1,
+        .DXDraw2 = fields.draw2,
+        .DXImageList1 = makePictureList(fields),
+        .DXImageList2 = makePictureList(fields),
+    };
 }
 
 }  // namespace bounce

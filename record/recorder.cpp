@@ -66,8 +66,8 @@ void record(const Settings& settings, const std::function<bool()>& stopRequested
     };
     CanvasScreen screen1(canvas, 0, settings.format, periodShown);
     CanvasScreen screen2(canvas, 1, settings.format, periodShown);
-    PictureList DXImageList1 = makePictureList(profile);
-    PictureList DXImageList2 = makePictureList(profile);
+    PictureList DXImageList1 = makePictureList(profile.fields);
+    PictureList DXImageList2 = makePictureList(profile.fields);
     DrawingControl DXDraw1(screen1, DXImageList1, profile.fields.draw1);
     DrawingControl DXDraw2(screen2, DXImageList2, profile.fields.draw2);
     DXDraw1.setUp();

@@ -10,12 +10,14 @@
 #include "display/frame_timer.h"
 #include "display/steady_clock.h"
 #include "display/timing_report.h"
-#include "display/window/display_check.h"
-#include "display/window/frame_timer_driver.h"
-#include "display/window/projection_window.h"
+#include "display/x11/projection_window.h"
 #include "engine/stimulus_engine.h"
+#include "profiles/picture_lists.h"
 #include "timing/timing_arguments.h"
 #include "timing/timing_choices.h"
+#include "ui/display_check.h"
+#include "ui/error_box.h"
+#include "ui/frame_timer_driver.h"
 #include "ui/physical_pixels.h"
 
 namespace {
@@ -34,8 +36,11 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
     char* qtArgv[] = {programName, nullptr};
     QApplication application(qtArgc, qtArgv);
 
-    TProjektionsfenster window(profile, {.method = arguments.method});
-    window.showMaximisedAndSetUp();
+    TProjektionsfenster window(makeFieldSet(profile.fields), {.method = arguments.method});
+    // As in the programs, a field that cannot be set up is shown in an error box at once.
+    window.showMaximisedAndSetUp([&window](const std::string& reason) {
+        showErrorBox(&window, QString::fromUtf8(reason));
+    });
     if (!window.DXDraw1().isSetUp() || !window.DXDraw2().isSetUp()) {
         std::fprintf(stderr, "bounce-timing: the fields of %.*s could not be set up\n",
                      static_cast<int>(profile.version.name.size()), profile.version.name.data());

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "display/steady_clock.h"
-#include "display/window/calibration_dialog.h"
-#include "display/window/display_check.h"
-#include "display/window/error_box.h"
-#include "display/window/projection_window.h"
+#include "ui/calibration_dialog.h"
+#include "ui/display_check.h"
+#include "ui/error_box.h"
+#include "display/x11/projection_window.h"
 #include "engine/stimulus_engine.h"
+#include "profiles/picture_lists.h"
 #include "ui/colour_dialog.h"
 #include "ui/command_line.h"
 #include "ui/desktop_bell.h"
@@ -23,6 +24,7 @@
 #include "ui/hauptformular.h"
 #include "ui/ok_bottom_dlg.h"
 #include "ui/physical_pixels.h"
+#include "ui/projection_window_start.h"
 #include "ui/tarvo_application.h"
 #include "ui/termination_signals.h"
 
@@ -78,8 +80,8 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         // is attached to the later ones at the end.
         THauptformular hauptformular(profile, clock, *bell);
 
-        TProjektionsfenster projektionsfenster(profile);
-        projektionsfenster.showMaximisedAndSetUp();
+        TProjektionsfenster projektionsfenster(makeFieldSet(profile.fields));
+        showProjectionWindow(projektionsfenster);
 
         StimulusEngine engine(
             profile,

@@ -1,7 +1,7 @@
 #include "ui/form5.h"
 
 #include "ui/captions.h"
-#include "display/window/form_font.h"
+#include "ui/form_font.h"
 #include "ui/qt_text.h"
 
 namespace bounce {

@@ -5,9 +5,9 @@
 #include <cassert>
 #include <vector>
 
-#include "display/window/form_font.h"
-#include "display/window/frame_timer_driver.h"
-#include "display/window/calibration_dialog.h"
+#include "ui/form_font.h"
+#include "ui/frame_timer_driver.h"
+#include "ui/calibration_dialog.h"
 #include "engine/stimulus_engine.h"
 #include "ui/button.h"
 #include "ui/captions.h"

@@ -6,7 +6,7 @@
 
 #include "engine/option_tables.h"
 #include "ui/captions.h"
-#include "display/window/form_font.h"
+#include "ui/form_font.h"
 #include "ui/form_layout.h"
 #include "ui/hauptformular.h"
 #include "ui/qt_text.h"

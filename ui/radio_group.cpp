@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "display/window/form_font.h"
+#include "ui/form_font.h"
 
 namespace bounce {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "display/window/error_box.h"
+#include "ui/error_box.h"
 #include "ui/captions.h"
 #include "ui/qt_text.h"
 

@@ -19,9 +19,9 @@
 #include <chrono>
 #include <vector>
 
-#include "display/window/frame_timer_driver.h"
-#include "display/window/realtime.h"
-#include "display/window/vertical_blank.h"
+#include "ui/frame_timer_driver.h"
+#include "display/x11/realtime.h"
+#include "display/x11/vertical_blank.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
 #include "window_rig.h"

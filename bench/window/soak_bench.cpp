@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "display/window/frame_timer_driver.h"
+#include "ui/frame_timer_driver.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
 #include "window_rig.h"

@@ -8,7 +8,8 @@
 
 #include "display/frame_timer.h"
 #include "display/steady_clock.h"
-#include "display/window/projection_window.h"
+#include "display/x11/projection_window.h"
+#include "profiles/picture_lists.h"
 #include "engine/stimulus_engine.h"
 #include "moving_dots.h"
 #include "profiles/build_profile.h"
@@ -17,7 +18,7 @@ namespace bounce {
 
 struct WindowRig {
     explicit WindowRig(const BuildProfile& profile, const PresentOptions& options = {})
-        : window(profile, options),
+        : window(makeFieldSet(profile.fields), options),
           choices(testing::movingDots(profile.switches.directionSet)),
           engine(profile,
                  {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()}),

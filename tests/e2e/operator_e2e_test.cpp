@@ -112,8 +112,8 @@ struct ExpectedFrames {
     ExpectedFrames(PixelFormat format, const OperatorChoices& choices)
         : screen1(format),
           screen2(format),
-          list1(makePictureList(profile())),
-          list2(makePictureList(profile())),
+          list1(makePictureList(profile().fields)),
+          list2(makePictureList(profile().fields)),
           DXDraw1(screen1, list1, expected().DXDraw1),
           DXDraw2(screen2, list2, expected().DXDraw2),
           engine(profile(), {DXDraw1, DXDraw2, list1, list2}) {

@@ -99,8 +99,8 @@ TEST_P(FrameStepAllocations, TicksOfARunAllocateNothing) {
     const BuildProfile& profile = *GetParam().deliverable->profile;
     testing::NullScreen screen1(GetParam().format);
     testing::NullScreen screen2(GetParam().format);
-    PictureList list1 = makePictureList(profile);
-    PictureList list2 = makePictureList(profile);
+    PictureList list1 = makePictureList(profile.fields);
+    PictureList list2 = makePictureList(profile.fields);
     DrawingControl DXDraw1(screen1, list1, profile.fields.draw1);
     DrawingControl DXDraw2(screen2, list2, profile.fields.draw2);
     DXDraw1.setUp();

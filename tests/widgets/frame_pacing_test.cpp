@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "display/steady_clock.h"
-#include "display/window/frame_timer_driver.h"
+#include "ui/frame_timer_driver.h"
 
 namespace bounce {
 

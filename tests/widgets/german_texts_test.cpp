@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "display/window/error_box.h"
+#include "ui/error_box.h"
 #include "panel_rig.h"
 #include "profiles/bounce9.h"
 #include "ui/colour_dialog.h"

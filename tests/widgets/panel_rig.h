@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/drawing_control.h"
-#include "display/window/calibration_dialog.h"
+#include "ui/calibration_dialog.h"
 #include "engine/stimulus_engine.h"
 #include "fake_clock.h"
 #include "marker_pictures.h"

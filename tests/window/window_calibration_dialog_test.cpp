@@ -6,8 +6,9 @@
 #include <QTest>
 #include <memory>
 
-#include "display/window/calibration_dialog.h"
-#include "display/window/projection_window.h"
+#include "ui/calibration_dialog.h"
+#include "display/x11/projection_window.h"
+#include "profiles/picture_lists.h"
 #include "profiles/bounce9.h"
 #include "support/screen_check.h"
 #include "support/x_window.h"
@@ -34,7 +35,7 @@ class CalibrationDialogTest : public QObject {
 
   private slots:
     void init() {
-        window_ = std::make_unique<TProjektionsfenster>(bounce9Profile);
+        window_ = std::make_unique<TProjektionsfenster>(makeFieldSet(bounce9Profile.fields));
         window_->showMaximisedAndSetUp();
         dialog_ = std::make_unique<TMonitoreichen>(
             CalibrationFields{window_->DXDraw1(), window_->DXDraw2()});

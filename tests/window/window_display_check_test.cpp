@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "display/window/display_check.h"
+#include "ui/display_check.h"
 
 namespace bounce {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "display/steady_clock.h"
-#include "display/window/frame_timer_driver.h"
+#include "ui/frame_timer_driver.h"
 
 namespace bounce {
 

@@ -7,16 +7,18 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "display/window/projection_window.h"
+#include "display/x11/projection_window.h"
 #include "engine/stimulus_engine.h"
 #include "moving_dots.h"
 #include "profiles/bounce3.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
+#include "profiles/picture_lists.h"
 #include "support/error_boxes.h"
 #include "support/root_image.h"
 #include "support/screen_check.h"
 #include "support/x_window.h"
+#include "ui/projection_window_start.h"
 
 Q_DECLARE_METATYPE(const bounce::BuildProfile*)
 Q_DECLARE_METATYPE(bounce::PresentMethod)
@@ -66,7 +68,7 @@ class ProjectionWindowTest : public QObject {
     void opensMaximisedBlackWithBothFieldsSetUp_data() { profiles_data(); }
     void opensMaximisedBlackWithBothFieldsSetUp() {
         QFETCH(const BuildProfile*, profile);
-        TProjektionsfenster window(*profile);
+        TProjektionsfenster window(makeFieldSet(profile->fields));
         window.showMaximisedAndSetUp();
 
         QVERIFY(window.DXDraw1().isSetUp());
@@ -98,7 +100,7 @@ class ProjectionWindowTest : public QObject {
     void framesOfARunReachTheScreenExactly() {
         QFETCH(const BuildProfile*, profile);
         QFETCH(PresentMethod, method);
-        TProjektionsfenster window(*profile, {.method = method});
+        TProjektionsfenster window(makeFieldSet(profile->fields), {.method = method});
         window.showMaximisedAndSetUp();
         QCOMPARE(window.presentMethod(), method);
         OperatorChoices choices = testing::movingDots(profile->switches.directionSet);
@@ -125,7 +127,7 @@ class ProjectionWindowTest : public QObject {
     // A run counts its own presents, and its stop sums them up in one line: here five frame
     // steps of two presents each, and the two presents of the stop.
     void aRunSumsUpItsTimingInOneLine() {
-        TProjektionsfenster window(bounce9Profile);
+        TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
         window.showMaximisedAndSetUp();
         OperatorChoices choices = testing::movingDots(bounce9Profile.switches.directionSet);
         StimulusEngine engine(
@@ -153,7 +155,7 @@ class ProjectionWindowTest : public QObject {
     // In bouncewide the fields share the client column 512, where DXDraw2 lies above DXDraw1,
     // whichever of them was presented last.
     void sharedColumnShowsDXDraw2() {
-        TProjektionsfenster window(bouncewideProfile);
+        TProjektionsfenster window(makeFieldSet(bouncewideProfile.fields));
         window.showMaximisedAndSetUp();
         fillAndPresent(window.DXDraw2(), ToDeviceColor(window.DXDraw2(), clRed));
         fillAndPresent(window.DXDraw1(), kRawWhite);
@@ -173,7 +175,7 @@ class ProjectionWindowTest : public QObject {
     // A fill alone changes nothing on the screen; when the window system asks for the field
     // again after another window covered it, the field shows its current surface.
     void uncoveredFieldShowsItsCurrentSurface() {
-        TProjektionsfenster window(bounce9Profile);
+        TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
         window.showMaximisedAndSetUp();
         // Whatever the window manager still does to the new window is done before the check
         // that a fill alone changes nothing.
@@ -204,7 +206,7 @@ class ProjectionWindowTest : public QObject {
     // client) are noticed at the next present, made anew by the next IsDrawable, and the field
     // starts black, as after any loss; then it draws as before.
     void lostPixmapIsRestored() {
-        TProjektionsfenster window(bounce9Profile);
+        TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
         window.showMaximisedAndSetUp();
         fillAndPresent(window.DXDraw1(), kRawWhite);
         fillAndPresent(window.DXDraw2(), kRawWhite);
@@ -231,9 +233,9 @@ class ProjectionWindowTest : public QObject {
     void failedSetUpIsReportedAndTheOtherFieldWorks() {
         BuildProfile oversized = bounce9Profile;
         oversized.fields.draw2.width = 40000;
-        TProjektionsfenster window(oversized);
+        TProjektionsfenster window(makeFieldSet(oversized.fields));
 
-        const QStringList boxes = errorBoxesDuring([&window] { window.showMaximisedAndSetUp(); });
+        const QStringList boxes = errorBoxesDuring([&window] { showProjectionWindow(window); });
 
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].startsWith(QString::fromUtf8(
@@ -250,7 +252,7 @@ class ProjectionWindowTest : public QObject {
     }
 
     void closingThroughTheFrameOnlyHides() {
-        TProjektionsfenster window(bounce9Profile);
+        TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
         window.showMaximisedAndSetUp();
         QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
 
@@ -264,7 +266,7 @@ class ProjectionWindowTest : public QObject {
     // Scroll bars appear only while the client area is smaller than the fields' extent of
     // 765 x 615 pixels.
     void scrollBarsOnlyOnASmallerClientArea() {
-        TProjektionsfenster window(bounce9Profile);
+        TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
         window.showMaximisedAndSetUp();
         window.showNormal();
         const auto* scrollArea = window.findChild<QScrollArea*>();
@@ -279,7 +281,7 @@ class ProjectionWindowTest : public QObject {
 
     // Restored from the maximised state, the window takes a client area of 591 x 321, centred.
     void restoredWindowTakes591By321Centred() {
-        TProjektionsfenster window(bounce9Profile);
+        TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
         window.showMaximisedAndSetUp();
 
         window.showNormal();

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "display/window/vertical_blank.h"
+#include "display/x11/vertical_blank.h"
 
 namespace bounce {
 namespace {

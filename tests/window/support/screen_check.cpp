@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "display/window/projection_window.h"
+#include "display/x11/projection_window.h"
 
 namespace bounce::testing {
 

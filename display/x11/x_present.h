@@ -7,7 +7,7 @@
 #include "display/pixel_format.h"
 #include "display/present_log.h"
 #include "display/surface.h"
-#include "display/window/vertical_blank.h"
+#include "display/x11/vertical_blank.h"
 
 struct xcb_connection_t;
 struct xcb_special_event;

@@ -2,15 +2,16 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 #include "display/drawing_control.h"
+#include "display/field_set.h"
 #include "display/picture_list.h"
 #include "display/present_log.h"
-#include "display/window/realtime.h"
-#include "display/window/x_present.h"
-#include "display/window/x_screen.h"
-#include "profiles/build_profile.h"
+#include "display/x11/realtime.h"
+#include "display/x11/x_present.h"
+#include "display/x11/x_screen.h"
 
 class QScrollArea;
 
@@ -23,7 +24,7 @@ class TProjektionsfenster : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TProjektionsfenster(const BuildProfile& profile, const PresentOptions& options = {},
+    explicit TProjektionsfenster(FieldSet fields, const PresentOptions& options = {},
                                  QWidget* parent = nullptr);
     ~TProjektionsfenster() override;
 
@@ -50,9 +51,11 @@ class TProjektionsfenster : public QWidget {
     std::string endTimedRun();
 
     // Shows the window maximised and sets up both drawing controls, as the window does when
-    // it first comes on the screen at start-up. A control whose set-up fails is reported in
-    // an error box and stays not set up; the other one works on.
-    void showMaximisedAndSetUp();
+    // it first comes on the screen at start-up. A control whose set-up fails stays not set up,
+    // and the other one works on; `onFailure` hears why, in words for the operator, before the
+    // next control is set up.
+    using SetUpFailureHandler = std::function<void(const std::string& reason)>;
+    void showMaximisedAndSetUp(const SetUpFailureHandler& onFailure = {});
 
   protected:
     // Closing through the frame only hides the window; the program goes on.
@@ -60,7 +63,6 @@ class TProjektionsfenster : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    void setUpControl(DrawingControl& control);
 
     PictureList DXImageList1_;
     PictureList DXImageList2_;

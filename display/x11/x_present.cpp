@@ -1,4 +1,4 @@
-#include "display/window/x_present.h"
+#include "display/x11/x_present.h"
 
 #include <poll.h>
 #include <sys/ipc.h>

@@ -1,4 +1,4 @@
-#include "display/window/control_window.h"
+#include "display/x11/control_window.h"
 
 #include <utility>
 

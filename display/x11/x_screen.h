@@ -6,7 +6,7 @@
 
 #include "display/present_log.h"
 #include "display/screen.h"
-#include "display/window/x_present.h"
+#include "display/x11/x_present.h"
 
 class QWidget;
 

@@ -1,10 +1,10 @@
-#include "display/window/x_screen.h"
+#include "display/x11/x_screen.h"
 
 #include <QWidget>
 #include <chrono>
 
-#include "display/window/control_window.h"
-#include "display/window/expose_wait.h"
+#include "display/x11/control_window.h"
+#include "display/x11/expose_wait.h"
 
 namespace bounce {
 

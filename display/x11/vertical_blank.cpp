@@ -1,4 +1,4 @@
-#include "display/window/vertical_blank.h"
+#include "display/x11/vertical_blank.h"
 
 #include <thread>
 

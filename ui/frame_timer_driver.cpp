@@ -1,4 +1,4 @@
-#include "display/window/frame_timer_driver.h"
+#include "ui/frame_timer_driver.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "display/window/calibration_dialog.h"
+#include "ui/calibration_dialog.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 
-#include "display/window/form_font.h"
+#include "ui/form_font.h"
 
 namespace bounce {
 

@@ -1,4 +1,4 @@
-#include "display/window/form_font.h"
+#include "ui/form_font.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "display/window/realtime.h"
+#include "display/x11/realtime.h"
 
 #include <pthread.h>
 #include <sys/mman.h>

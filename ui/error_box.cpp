@@ -1,4 +1,4 @@
-#include "display/window/error_box.h"
+#include "ui/error_box.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

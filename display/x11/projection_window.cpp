@@ -1,4 +1,4 @@
-#include "display/window/projection_window.h"
+#include "display/x11/projection_window.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -7,11 +7,9 @@
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "display/timing_report.h"
-#include "display/window/error_box.h"
-#include "display/window/form_font.h"
-#include "profiles/picture_lists.h"
 
 namespace bounce {
 
@@ -24,11 +22,9 @@ constexpr QSize kRestoredClientSize(591, 321);
 
 // The size over which the controls reach at start-up: scroll bars appear only on a client
 // area smaller than this.
-QSize controlsExtent(const BuildProfile& profile) {
-    return QSize(std::max(profile.fields.draw1.left + profile.fields.draw1.width,
-                          profile.fields.draw2.left + profile.fields.draw2.width),
-                 std::max(profile.fields.draw1.top + profile.fields.draw1.height,
-                          profile.fields.draw2.top + profile.fields.draw2.height));
+QSize controlsExtent(const ControlGeometry& draw1, const ControlGeometry& draw2) {
+    return QSize(std::max(draw1.left + draw1.width, draw2.left + draw2.width),
+                 std::max(draw1.top + draw1.height, draw2.top + draw2.height));
 }
 
 QPalette blackPalette(QPalette palette) {
@@ -44,29 +40,28 @@ PresentOptions withScreenRate(PresentOptions options, const QScreen* screen) {
 
 }  // namespace
 
-TProjektionsfenster::TProjektionsfenster(const BuildProfile& profile, const PresentOptions& options,
+TProjektionsfenster::TProjektionsfenster(FieldSet fields, const PresentOptions& options,
                                          QWidget* parent)
     : QWidget(parent),
-      DXImageList1_(makePictureList(profile)),
-      DXImageList2_(makePictureList(profile)),
+      DXImageList1_(std::move(fields.DXImageList1)),
+      DXImageList2_(std::move(fields.DXImageList2)),
       realtimeRuns_(options.realtimeRuns),
       connection_(withScreenRate(options, screen())),
       scrollArea_(new QScrollArea(this)),
       documentArea_(new QWidget),
       screen1_(*documentArea_, QStringLiteral("DXDraw1"), connection_, Field::Left),
       screen2_(*documentArea_, QStringLiteral("DXDraw2"), connection_, Field::Right),
-      DXDraw1_(screen1_, DXImageList1_, profile.fields.draw1),
-      DXDraw2_(screen2_, DXImageList2_, profile.fields.draw2) {
+      DXDraw1_(screen1_, DXImageList1_, fields.DXDraw1),
+      DXDraw2_(screen2_, DXImageList2_, fields.DXDraw2) {
     setObjectName(QStringLiteral("Projektionsfenster"));
     setWindowTitle(QStringLiteral("Projektionsfenster"));
-    setFont(formFont());
     setPalette(blackPalette(palette()));
     setAutoFillBackground(true);
 
     documentArea_->setObjectName(QStringLiteral("documentArea"));
     documentArea_->setAutoFillBackground(true);
     const qreal ratio = devicePixelRatioF();
-    documentArea_->setMinimumSize(controlsExtent(profile) / ratio);
+    documentArea_->setMinimumSize(controlsExtent(fields.DXDraw1, fields.DXDraw2) / ratio);
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setWidget(documentArea_);
@@ -76,8 +71,8 @@ TProjektionsfenster::TProjektionsfenster(const BuildProfile& profile, const Pres
 
     // The controls stand at their places before they are set up, so that they never show
     // anywhere else. DXDraw2, made second, lies above DXDraw1 where the two overlap.
-    screen1_.moveTo(profile.fields.draw1.left, profile.fields.draw1.top);
-    screen2_.moveTo(profile.fields.draw2.left, profile.fields.draw2.top);
+    screen1_.moveTo(fields.DXDraw1.left, fields.DXDraw1.top);
+    screen2_.moveTo(fields.DXDraw2.left, fields.DXDraw2.top);
     screen2_.container().raise();
     screen1_.setRepaintHandler([this] { DXDraw1_.repaint(); });
     screen2_.setRepaintHandler([this] { DXDraw2_.repaint(); });
@@ -101,19 +96,18 @@ std::string TProjektionsfenster::endTimedRun() {
     return runLine(connection_.log().run(), connection_.method());
 }
 
-void TProjektionsfenster::showMaximisedAndSetUp() {
+void TProjektionsfenster::showMaximisedAndSetUp(const SetUpFailureHandler& onFailure) {
     // Where no window manager maximises it, the window still fills the screen.
     setGeometry(screen()->availableGeometry());
     showMaximized();
-    setUpControl(DXDraw1_);
-    setUpControl(DXDraw2_);
-}
-
-void TProjektionsfenster::setUpControl(DrawingControl& control) {
-    try {
-        control.setUp();
-    } catch (const std::exception& error) {
-        showErrorBox(this, QString::fromUtf8(error.what()));
+    for (DrawingControl* control : {&DXDraw1_, &DXDraw2_}) {
+        try {
+            control->setUp();
+        } catch (const std::exception& error) {
+            if (onFailure) {
+                onFailure(error.what());
+            }
+        }
     }
 }
 
