@@ -6,14 +6,14 @@
 // tests/unit/engine_frame_step_allocation_test.cpp.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <utility>
+
 #include "display/drawing_control.h"
 #include "engine/stimulus_engine.h"
 #include "moving_dots.h"
 #include "null_screen.h"
-#include "profiles/bounce15.h"
-#include "profiles/bounce3.h"
-#include "profiles/bounce9.h"
-#include "profiles/bouncewide.h"
+#include "profiles/deliverables.h"
 #include "profiles/picture_lists.h"
 
 namespace bounce {
@@ -41,24 +41,30 @@ void frameStep(benchmark::State& state, const BuildProfile* profile, PixelFormat
     }
 }
 
-BENCHMARK_CAPTURE(frameStep, bounce9_32bit, &bounce9Profile, PixelFormat::Xrgb8888)
-    ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(frameStep, bounce15_32bit, &bounce15Profile, PixelFormat::Xrgb8888)
-    ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(frameStep, bounce3_32bit, &bounce3Profile, PixelFormat::Xrgb8888)
-    ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(frameStep, bouncewide_32bit, &bouncewideProfile, PixelFormat::Xrgb8888)
-    ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(frameStep, bounce9_16bit, &bounce9Profile, PixelFormat::Rgb565)
-    ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(frameStep, bounce15_16bit, &bounce15Profile, PixelFormat::Rgb565)
-    ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(frameStep, bounce3_16bit, &bounce3Profile, PixelFormat::Rgb565)
-    ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(frameStep, bouncewide_16bit, &bouncewideProfile, PixelFormat::Rgb565)
-    ->MeasureProcessCPUTime();
+// frameStep/bounce9_32bit and so on: every deliverable on both depths.
+void registerFrameSteps() {
+    const std::pair<const char*, PixelFormat> depths[] = {{"32bit", PixelFormat::Xrgb8888},
+                                                          {"16bit", PixelFormat::Rgb565}};
+    for (const auto& [depth, format] : depths) {
+        for (const BuildProfile* profile : kDeliverables) {
+            const std::string name =
+                "frameStep/" + std::string(profile->version.name) + "_" + depth;
+            benchmark::RegisterBenchmark(name.c_str(), frameStep, profile, format)
+                ->MeasureProcessCPUTime();
+        }
+    }
+}
 
 }  // namespace
 }  // namespace bounce
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bounce::registerFrameSteps();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

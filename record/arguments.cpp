@@ -5,11 +5,8 @@
 #include <map>
 #include <string>
 
-#include "profiles/bounce15.h"
-#include "profiles/bounce3.h"
-#include "profiles/bounce9.h"
-#include "profiles/bouncewide.h"
 #include "engine/panel_change.h"
+#include "profiles/deliverables.h"
 #include "record/choice.h"
 #include "ui/captions.h"
 #include "ui/start_selections.h"
@@ -17,9 +14,6 @@
 namespace bounce::record {
 
 namespace {
-
-constexpr std::array<const BuildProfile*, 4> kProfiles{&bounce9Profile, &bounce15Profile,
-                                                       &bounce3Profile, &bouncewideProfile};
 
 struct Option {
     std::string_view name;
@@ -61,15 +55,6 @@ const Option* findOption(std::string_view name) {
     for (const Option& option : kOptions) {
         if (option.name == name) {
             return &option;
-        }
-    }
-    return nullptr;
-}
-
-const BuildProfile* findProfile(std::string_view name) {
-    for (const BuildProfile* profile : kProfiles) {
-        if (profile->version.name == name) {
-            return profile;
         }
     }
     return nullptr;
@@ -170,6 +155,13 @@ OperatorChoices startChoices() {
     };
 }
 
+std::string usage() {
+    return "usage: bounce-record <" + std::string(kDeliverableChoice) +
+           "> --out DIR [--steps N] [--kind K] [--left D] [--right D] [--left-dot S] "
+           "[--right-dot S] [--speed V] [--background RRGGBB] [--transfer-test] [--depth 32|16] "
+           "[--video FILE.mkv [--refresh HZ]]";
+}
+
 Request parseArguments(std::span<const std::string_view> arguments) {
     Given given;
     const std::string_view deliverable = collect(arguments, given);
@@ -183,7 +175,7 @@ Request parseArguments(std::span<const std::string_view> arguments) {
         refuse("no program named");
     }
     Settings& settings = request.settings;
-    settings.profile = findProfile(deliverable);
+    settings.profile = findDeliverable(deliverable);
     if (settings.profile == nullptr) {
         refuse("unknown program " + quoted(deliverable));
     }

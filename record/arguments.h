@@ -14,10 +14,8 @@
 
 namespace bounce::record {
 
-inline constexpr std::string_view kUsage =
-    "usage: bounce-record <bounce9|bounce15|bounce3|bouncewide> --out DIR [--steps N] [--kind K] "
-    "[--left D] [--right D] [--left-dot S] [--right-dot S] [--speed V] [--background RRGGBB] "
-    "[--transfer-test] [--depth 32|16] [--video FILE.mkv [--refresh HZ]]";
+// The usage line: "usage: bounce-record <bounce9|...> --out DIR ...".
+std::string usage();
 
 // Frame names have five digits, so that they sort in the order of their steps.
 inline constexpr int kMaximumSteps = 99999;

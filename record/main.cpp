@@ -31,14 +31,12 @@ int main(int argc, char** argv) {
     try {
         request = bounce::record::parseArguments(arguments);
     } catch (const bounce::record::UsageError& error) {
-        std::fprintf(stderr, "bounce-record: %s\n%.*s\n", error.what(),
-                     static_cast<int>(bounce::record::kUsage.size()),
-                     bounce::record::kUsage.data());
+        std::fprintf(stderr, "bounce-record: %s\n%s\n", error.what(),
+                     bounce::record::usage().c_str());
         return kBadArguments;
     }
     if (request.help) {
-        std::printf("%.*s\n", static_cast<int>(bounce::record::kUsage.size()),
-                    bounce::record::kUsage.data());
+        std::printf("%s\n", bounce::record::usage().c_str());
         return 0;
     }
 

@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
     std::string error;
     const auto parsed = bounce::parseTimingArguments(arguments, error);
     if (!parsed) {
-        std::fprintf(stderr, "bounce-timing: %s\n%s\n", error.c_str(), bounce::kTimingUsage);
+        std::fprintf(stderr, "bounce-timing: %s\n%s\n", error.c_str(),
+                     bounce::timingUsage().c_str());
         return kExitUsage;
     }
     bounce::chooseX11Platform();

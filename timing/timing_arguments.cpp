@@ -2,10 +2,7 @@
 
 #include <charconv>
 
-#include "profiles/bounce15.h"
-#include "profiles/bounce3.h"
-#include "profiles/bounce9.h"
-#include "profiles/bouncewide.h"
+#include "profiles/deliverables.h"
 
 namespace bounce {
 
@@ -14,17 +11,12 @@ namespace {
 // Far more than a display test needs, and small enough that a run ends within the hour.
 constexpr int kMostSteps = 100000;
 
-const BuildProfile* profileNamed(const std::string& name) {
-    for (const BuildProfile* profile :
-         {&bounce9Profile, &bounce15Profile, &bounce3Profile, &bouncewideProfile}) {
-        if (profile->version.name == name) {
-            return profile;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
+
+std::string timingUsage() {
+    return "usage: bounce-timing <" + std::string(kDeliverableChoice) +
+           "> [--steps N] [--fallback] [--json]";
+}
 
 std::optional<TimingArguments> parseTimingArguments(std::span<const std::string> arguments,
                                                     std::string& error) {
@@ -52,7 +44,7 @@ std::optional<TimingArguments> parseTimingArguments(std::span<const std::string>
             }
             parsed.steps = steps;
         } else if (parsed.profile == nullptr && !argument.starts_with("-")) {
-            parsed.profile = profileNamed(argument);
+            parsed.profile = findDeliverable(argument);
             if (parsed.profile == nullptr) {
                 error = "no program named \"" + argument + "\"";
                 return std::nullopt;

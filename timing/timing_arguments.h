@@ -17,9 +17,8 @@ struct TimingArguments {
     bool json = false;
 };
 
-inline constexpr const char* kTimingUsage =
-    "usage: bounce-timing <bounce9|bounce15|bounce3|bouncewide> [--steps N] [--fallback] "
-    "[--json]";
+// "usage: bounce-timing <bounce9|...> [--steps N] [--fallback] [--json]".
+std::string timingUsage();
 
 // The arguments after the program's name; nullopt, with the reason in `error`, when they
 // don't make sense.

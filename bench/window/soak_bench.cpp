@@ -19,9 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "profiles/deliverables.h"
 #include "ui/frame_timer_driver.h"
-#include "profiles/bounce9.h"
-#include "profiles/bouncewide.h"
 #include "window_rig.h"
 
 namespace bounce {
@@ -85,11 +84,11 @@ void soak(benchmark::State& state, const BuildProfile* profile) {
 
 int main(int argc, char** argv) {
     const std::string_view name = argc > 1 ? argv[1] : "";
-    const bounce::BuildProfile* profile = name == "bounce9"      ? &bounce::bounce9Profile
-                                          : name == "bouncewide" ? &bounce::bouncewideProfile
-                                                                 : nullptr;
+    const bounce::BuildProfile* profile = bounce::findDeliverable(name);
     if (profile == nullptr) {
-        std::fprintf(stderr, "usage: soak_bench bounce9|bouncewide [benchmark options]\n");
+        std::fprintf(stderr, "usage: soak_bench <%.*s> [benchmark options]\n",
+                     static_cast<int>(bounce::kDeliverableChoice.size()),
+                     bounce::kDeliverableChoice.data());
         return 2;
     }
     QApplication application(argc, argv);

@@ -23,23 +23,15 @@ namespace {
 
 using pictures::BitDepth;
 
+// The stored pictures by file name.
 const std::map<std::string_view, const EmbeddedFile*>& builtInFiles() {
-    static const std::map<std::string_view, const EmbeddedFile*> files{
-        {"random-field-240.bmp", &pictures::randomField240},
-        {"object-9.bmp", &pictures::object9},
-        {"object-15.bmp", &pictures::object15},
-        {"object-3.bmp", &pictures::object3},
-        {"white-200.bmp", &pictures::white200},
-        {"black-200.bmp", &pictures::black200},
-        {"dot-5.bmp", &pictures::dot5},
-        {"dot-10.bmp", &pictures::dot10},
-        {"dot-15.bmp", &pictures::dot15},
-        {"square-19.bmp", &pictures::square19},
-        {"white-500x705.bmp", &pictures::white500x705},
-        {"object-wide-29.bmp", &pictures::objectWide29},
-        {"random-field-511x705.bmp", &pictures::randomField511x705},
-        {"white-29.bmp", &pictures::white29},
-    };
+    static const std::map<std::string_view, const EmbeddedFile*> files = [] {
+        std::map<std::string_view, const EmbeddedFile*> byName;
+        for (const pictures::StoredPicture& stored : pictures::kStoredPictures) {
+            byName.emplace(stored.file, stored.bytes);
+        }
+        return byName;
+    }();
     return files;
 }
 
