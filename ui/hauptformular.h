@@ -59,9 +59,6 @@ class THauptformular : public QWidget {
     void WechselButtonClick();
     void CheckBox1Click();
 
-    // The operator's choices as the forms show them now.
-    OperatorChoices choices() const;
-
   signals:
     // A click started a run (true) or stopped one (false).
     void runChanged(bool running);
@@ -77,6 +74,8 @@ class THauptformular : public QWidget {
     };
 
     const Partners& partners() const;
+    // The operator's choices as the forms show them now.
+    OperatorChoices choices() const;
     // Shows what the run control answered, in the order the answer lists it.
     void apply(const PanelChange& change);
     void noteRunChange(bool wasRunning);

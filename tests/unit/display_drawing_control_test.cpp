@@ -43,6 +43,7 @@ TEST(DrawingControl, SetUpMakesABlackSurfaceOfTheControlsSizeInTheDesktopsFormat
         field.control.setUp();
         EXPECT_TRUE(IsDrawable(field.control));
         EXPECT_EQ(field.screen.connectedWidth, 165);
+        EXPECT_EQ(field.screen.connectedHeight, 165);
         EXPECT_EQ(field.screen.left, 297);
         EXPECT_EQ(field.screen.top, 450);
         EXPECT_EQ(field.control.surface().format(), format);
