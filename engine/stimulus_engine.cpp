@@ -39,6 +39,7 @@ PanelChange StimulusEngine::ToggleRun(const OperatorChoices& choices) {
     state_.speed = choices.trackBarPosition;
 
     if (choices.startButtonCaption != kStartCaption) {
+        // Every click of the Start button beeps, the one that stops too; HaltRun does not.
         PanelChange stopped = stopRun();
         stopped.beep = true;
         return stopped;
