@@ -24,13 +24,13 @@ enum class RadioGroup {
 // the forms.
 struct OperatorChoices {
     // The selected item of each group, -1 for a group that this deliverable has not.
-    int RadioGroup1 = -1;  // stimulus kind
-    int RadioGroup2 = -1;  // direction of the left side
-    int RadioGroup3 = -1;  // direction of the left side with "&Transfer-Test"
-    int RadioGroup4 = -1;  // direction of the right side
-    int RadioGroup5 = -1;  // direction of the right side with "&Transfer-Test"
-    int RadioGroup7 = -1;  // dot size of the left side
-    int RadioGroup8 = -1;  // dot size of the right side
+    int RadioGroup1 = -1;      // stimulus kind
+    int RadioGroup2 = -1;      // direction of the left side
+    int RadioGroup3 = -1;      // direction of the left side with "&Transfer-Test"
+    int RadioGroup4 = -1;      // direction of the right side
+    int RadioGroup5 = -1;      // direction of the right side with "&Transfer-Test"
+    int RadioGroup7 = -1;      // dot size of the left side
+    int RadioGroup8 = -1;      // dot size of the right side
     int trackBarPosition = 0;  // the speed
     bool transferTestChecked = false;
     Colour backgroundColour = clWhite;

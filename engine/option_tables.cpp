@@ -36,7 +36,8 @@ template <std::size_t n>
 constexpr bool fixedPicturesBelow(const std::array<DirectionEntry, n>& table, int count) {
     for (const DirectionEntry& entry : table) {
         for (const PictureChoice& choice : {entry.background, entry.object}) {
-            if (choice.source == PictureSource::Fixed && (choice.picture < 0 || choice.picture >= count)) {
+            if (choice.source == PictureSource::Fixed &&
+                (choice.picture < 0 || choice.picture >= count)) {
                 return false;
             }
         }

@@ -15,8 +15,7 @@ constexpr DeviceColour kBlack = 0;
 }  // namespace
 
 StimulusEngine::StimulusEngine(const BuildProfile& profile, StimulusFields fields)
-    : profile_(profile),
-      fields_(fields) {}
+    : profile_(profile), fields_(fields) {}
 
 void StimulusEngine::readOptions(const OperatorChoices& choices) {
     if (profile_.switches.directionSet == DirectionSet::Reduced) {
@@ -84,8 +83,8 @@ void StimulusEngine::DXTimer1Timer(int /*lagCount*/) {
     }
     moveDots(state_);
     // Both sides are measured against the left control: the right one's size is not asked.
-    turnAtEdges(state_, profile_.motion.bounceLower, profile_.motion.bounceMargin, fields_.DXDraw1.width(),
-                fields_.DXDraw1.height());
+    turnAtEdges(state_, profile_.motion.bounceLower, profile_.motion.bounceMargin,
+                fields_.DXDraw1.width(), fields_.DXDraw1.height());
 
     const SideState& left = state_.left;
     const SideState& right = state_.right;

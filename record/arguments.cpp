@@ -227,8 +227,9 @@ Request parseArguments(std::span<const std::string_view> arguments) {
         }
     }
     if (has("--speed")) {
-        choices.trackBarPosition = number("--speed", given.at("--speed"), start_selections::kSpeedMinimum,
-                               start_selections::kSpeedMaximum);
+        choices.trackBarPosition =
+            number("--speed", given.at("--speed"), start_selections::kSpeedMinimum,
+                   start_selections::kSpeedMaximum);
     }
     if (has("--background")) {
         choices.backgroundColour = colour(given.at("--background"));

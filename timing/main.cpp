@@ -38,9 +38,8 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
 
     TProjektionsfenster window(makeFieldSet(profile.fields), {.method = arguments.method});
     // As in the programs, a field that cannot be set up is shown in an error box at once.
-    window.showMaximisedAndSetUp([&window](const std::string& reason) {
-        showErrorBox(&window, QString::fromUtf8(reason));
-    });
+    window.showMaximisedAndSetUp(
+        [&window](const std::string& reason) { showErrorBox(&window, QString::fromUtf8(reason)); });
     if (!window.DXDraw1().isSetUp() || !window.DXDraw2().isSetUp()) {
         std::fprintf(stderr, "bounce-timing: the fields of %.*s could not be set up\n",
                      static_cast<int>(profile.version.name.size()), profile.version.name.data());
@@ -78,8 +77,9 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
     if (arguments.json) {
         std::printf("%s\n", jsonReport(run, method, window.sharedMemory()).c_str());
     } else {
-        std::printf("program:               %.*s\n%s", static_cast<int>(profile.version.name.size()),
-                    profile.version.name.data(), textReport(run, method, window.sharedMemory()).c_str());
+        std::printf("program:               %.*s\n%s",
+                    static_cast<int>(profile.version.name.size()), profile.version.name.data(),
+                    textReport(run, method, window.sharedMemory()).c_str());
     }
     if (run.late > 0 || run.steps == 0) {
         return kExitLateOrFailed;

@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         out << (i % 24 == 0 ? "\n    " : " ") << static_cast<unsigned>(bytes[i]) << ',';
     }
-    out << "\n};\n\n}  // namespace\n\nnamespace bounce::pictures {\n\nconst EmbeddedFile " << argv[3]
-        << "{kBytes};\n\n}  // namespace bounce::pictures\n";
+    out << "\n};\n\n}  // namespace\n\nnamespace bounce::pictures {\n\nconst EmbeddedFile "
+        << argv[3] << "{kBytes};\n\n}  // namespace bounce::pictures\n";
     if (!out) {
         std::cerr << "embed_file: cannot write " << argv[2] << "\n";
         return 1;

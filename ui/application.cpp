@@ -8,16 +8,16 @@
 #include <string>
 
 #include "display/steady_clock.h"
-#include "ui/calibration_dialog.h"
-#include "ui/display_check.h"
-#include "ui/error_box.h"
 #include "display/x11/projection_window.h"
 #include "engine/stimulus_engine.h"
 #include "profiles/picture_lists.h"
+#include "ui/calibration_dialog.h"
 #include "ui/colour_dialog.h"
 #include "ui/command_line.h"
 #include "ui/desktop_bell.h"
+#include "ui/display_check.h"
 #include "ui/display_loss.h"
+#include "ui/error_box.h"
 #include "ui/form5.h"
 #include "ui/form_layout.h"
 #include "ui/german_texts.h"
@@ -84,15 +84,13 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         showProjectionWindow(projektionsfenster);
 
         StimulusEngine engine(
-            profile,
-            {projektionsfenster.DXDraw1(), projektionsfenster.DXDraw2(),
-             projektionsfenster.DXImageList1(), projektionsfenster.DXImageList2()});
+            profile, {projektionsfenster.DXDraw1(), projektionsfenster.DXDraw2(),
+                      projektionsfenster.DXImageList1(), projektionsfenster.DXImageList2()});
         hauptformular.DXTimer1.setOnTimer(
             [&engine](int lagCount) { engine.DXTimer1Timer(lagCount); });
-        QObject::connect(&hauptformular, &THauptformular::runChanged, &projektionsfenster,
-                         [&projektionsfenster](bool running) {
-                             timeRun(projektionsfenster, running);
-                         });
+        QObject::connect(
+            &hauptformular, &THauptformular::runChanged, &projektionsfenster,
+            [&projektionsfenster](bool running) { timeRun(projektionsfenster, running); });
 
         TOKBottomDlg okBottomDlg(profile, hauptformular);
 

@@ -48,7 +48,7 @@ inline constexpr std::array<std::string_view, 8> kDirections{
 inline constexpr std::array<std::string_view, 5> kReducedDirections{
     "schwarzes Fenster", "keine", "horizontal", "vertikal", "weißes Fenster"};
 
-inline constexpr std::array<std::string_view, 5> kDotSizes{"klein", "größer", "groß",
-                                                           "am größten", "Quadrat"};
+inline constexpr std::array<std::string_view, 5> kDotSizes{"klein", "größer", "groß", "am größten",
+                                                           "Quadrat"};
 
 }  // namespace bounce::captions

@@ -11,7 +11,7 @@ namespace bounce {
 // The standard colour chooser as the panel's colour buttons use it: it holds a colour,
 // opens modally preset to it, and takes the chosen one only when the operator confirms.
 class TColorDialog {
-public:
+  public:
     TColorDialog(QString objectName, Colour initial)
         : Color(initial), objectName_(std::move(objectName)) {}
 
@@ -20,7 +20,7 @@ public:
 
     Colour Color;
 
-private:
+  private:
     QString objectName_;
 };
 

@@ -8,7 +8,7 @@ namespace bounce {
 class TForm5 : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     TForm5();
 };
 

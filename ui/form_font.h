@@ -5,7 +5,7 @@
 namespace bounce {
 
 // Character heights of "MS Sans Serif" at 96 pixels per inch, for which the forms are laid out.
-inline constexpr int kFormFontPixels = 11;     // 8 points
+inline constexpr int kFormFontPixels = 11;      // 8 points
 inline constexpr int kCheckBoxFontPixels = 16;  // 12 points
 inline constexpr int kHeadingFontPixels = 32;   // 24 points
 

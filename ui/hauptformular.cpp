@@ -5,13 +5,13 @@
 #include <cassert>
 #include <vector>
 
-#include "ui/form_font.h"
-#include "ui/frame_timer_driver.h"
-#include "ui/calibration_dialog.h"
 #include "engine/stimulus_engine.h"
 #include "ui/button.h"
+#include "ui/calibration_dialog.h"
 #include "ui/captions.h"
+#include "ui/form_font.h"
 #include "ui/form_layout.h"
+#include "ui/frame_timer_driver.h"
 #include "ui/ok_bottom_dlg.h"
 #include "ui/qt_text.h"
 #include "ui/start_selections.h"
@@ -38,9 +38,7 @@ constexpr Qt::WindowFlags kFixedFrame =
 
 THauptformular::THauptformular(const BuildProfile& profile, const MillisecondClock& clock,
                                AlertSound& alertSound)
-    : QWidget(nullptr, kFixedFrame),
-      DXTimer1(clock, nullptr),
-      alertSound_(alertSound) {
+    : QWidget(nullptr, kFixedFrame), DXTimer1(clock, nullptr), alertSound_(alertSound) {
     setObjectName(QStringLiteral("Hauptformular"));
     setWindowTitle(qtText(captions::kPanel));
     setFont(formFont());
@@ -146,8 +144,7 @@ void THauptformular::Button4Click() {
         apply(*halted);
         noteRunChange(wasRunning);
         if (CheckBox1 != nullptr) {
-            dialog.setOuterWidth(CheckBox1->isChecked() ? kHaltWidthChecked
-                                                        : kHaltWidthUnchecked);
+            dialog.setOuterWidth(CheckBox1->isChecked() ? kHaltWidthChecked : kHaltWidthUnchecked);
         }
     }
     bringToFront(dialog);

@@ -35,8 +35,7 @@ class THauptformular : public QWidget {
 
     // The forms and the engine that the handlers reach, all made after the panel. Start-up
     // hands them over once, before the event loop runs.
-    void attach(TOKBottomDlg& okBottomDlg, TMonitoreichen& monitoreichen,
-                StimulusEngine& engine);
+    void attach(TOKBottomDlg& okBottomDlg, TMonitoreichen& monitoreichen, StimulusEngine& engine);
 
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;

@@ -29,14 +29,13 @@ constexpr int kSpeedPageStep = 2;
 constexpr ControlLayout kTrackBar1{"TrackBar1", 32, 32, 177, 17, 0};
 constexpr int kInitialDotSize = start_selections::kDotSize;
 
-constexpr Qt::WindowFlags kDialogFrame = Qt::Dialog | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kDialogFrame =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 }  // namespace
 
 TOKBottomDlg::TOKBottomDlg(const BuildProfile& profile, THauptformular& panel)
-    : QDialog(nullptr, kDialogFrame),
-      panel_(panel) {
+    : QDialog(nullptr, kDialogFrame), panel_(panel) {
     setObjectName(QStringLiteral("OKBottomDlg"));
     setWindowTitle(qtText(captions::kDialog));
     setFont(formFont());
@@ -44,8 +43,8 @@ TOKBottomDlg::TOKBottomDlg(const BuildProfile& profile, THauptformular& panel)
 
     const FormLayout& layout = profile.forms.dialog;
     const bool full = profile.switches.directionSet == DirectionSet::Full;
-    const QStringList directions = full ? qtTexts(captions::kDirections)
-                                        : qtTexts(captions::kReducedDirections);
+    const QStringList directions =
+        full ? qtTexts(captions::kDirections) : qtTexts(captions::kReducedDirections);
     const QStringList transferDirections = qtTexts(captions::kDirections);
     std::vector<std::pair<QWidget*, int>> tabOrder;
 
@@ -74,8 +73,8 @@ TOKBottomDlg::TOKBottomDlg(const BuildProfile& profile, THauptformular& panel)
     place(CancelBtn, "CancelBtn");
 
     RadioGroup2 = makeGroup("RadioGroup2", captions::kRichtungLinks, directions, 0);
-    RadioGroup1 = makeGroup("RadioGroup1", captions::kBewegungsreiz,
-                            qtTexts(captions::kStimulusKinds), 0);
+    RadioGroup1 =
+        makeGroup("RadioGroup1", captions::kBewegungsreiz, qtTexts(captions::kStimulusKinds), 0);
 
     GroupBox1 = new QGroupBox(qtText(captions::kGeschwindigkeit), this);
     place(GroupBox1, "GroupBox1");
@@ -118,13 +117,20 @@ TOKBottomDlg::TOKBottomDlg(const BuildProfile& profile, THauptformular& panel)
 
 TRadioGroup* TOKBottomDlg::group(RadioGroup group) const {
     switch (group) {
-        case RadioGroup::RadioGroup1: return RadioGroup1;
-        case RadioGroup::RadioGroup2: return RadioGroup2;
-        case RadioGroup::RadioGroup3: return RadioGroup3;
-        case RadioGroup::RadioGroup4: return RadioGroup4;
-        case RadioGroup::RadioGroup5: return RadioGroup5;
-        case RadioGroup::RadioGroup7: return RadioGroup7;
-        case RadioGroup::RadioGroup8: return RadioGroup8;
+        case RadioGroup::RadioGroup1:
+            return RadioGroup1;
+        case RadioGroup::RadioGroup2:
+            return RadioGroup2;
+        case RadioGroup::RadioGroup3:
+            return RadioGroup3;
+        case RadioGroup::RadioGroup4:
+            return RadioGroup4;
+        case RadioGroup::RadioGroup5:
+            return RadioGroup5;
+        case RadioGroup::RadioGroup7:
+            return RadioGroup7;
+        case RadioGroup::RadioGroup8:
+            return RadioGroup8;
     }
     return nullptr;
 }
@@ -143,9 +149,13 @@ OperatorChoices TOKBottomDlg::choices() const {
     return choices;
 }
 
-void TOKBottomDlg::OKBtnClick() { leave(); }
+void TOKBottomDlg::OKBtnClick() {
+    leave();
+}
 
-void TOKBottomDlg::CancelBtnClick() { leave(); }
+void TOKBottomDlg::CancelBtnClick() {
+    leave();
+}
 
 void TOKBottomDlg::leave() {
     // Nothing is read, kept or undone: the selections stand as the operator left them.
@@ -172,7 +182,9 @@ bool TOKBottomDlg::event(QEvent* event) {
     return handled;
 }
 
-void TOKBottomDlg::reject() { CancelBtnClick(); }
+void TOKBottomDlg::reject() {
+    CancelBtnClick();
+}
 
 void TOKBottomDlg::closeEvent(QCloseEvent* event) {
     event->ignore();

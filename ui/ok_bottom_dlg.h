@@ -21,7 +21,7 @@ class THauptformular;
 class TOKBottomDlg : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     // `panel` is shown again when the dialog is left.
     TOKBottomDlg(const BuildProfile& profile, THauptformular& panel);
 
@@ -51,7 +51,7 @@ public:
     // is known only once it has framed the window, so the width is applied again then.
     void setOuterWidth(int width);
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     // Esc clicks "Abbrechen".
     void reject() override;
@@ -59,7 +59,7 @@ protected:
     // has no task-bar entry here through which the program could still be ended.
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void leave();
     void applyOuterWidth();
 

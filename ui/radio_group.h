@@ -13,7 +13,7 @@ namespace bounce {
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 
-public:
+  public:
     TRadioGroup(const QString& caption, const QStringList& items, int initialIndex,
                 QWidget* parent);
 
@@ -23,10 +23,10 @@ public:
     int count() const { return static_cast<int>(items_.size()); }
     QRadioButton* item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void layOutItems();
 
     QButtonGroup buttons_;

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "ui/error_box.h"
 #include "ui/captions.h"
+#include "ui/error_box.h"
 #include "ui/qt_text.h"
 
 namespace bounce {

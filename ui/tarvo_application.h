@@ -9,7 +9,7 @@ namespace bounce {
 class TarvoApplication : public QApplication {
     Q_OBJECT
 
-public:
+  public:
     TarvoApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;

@@ -19,11 +19,11 @@
 #include <chrono>
 #include <vector>
 
-#include "ui/frame_timer_driver.h"
 #include "display/x11/realtime.h"
 #include "display/x11/vertical_blank.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
+#include "ui/frame_timer_driver.h"
 #include "window_rig.h"
 
 namespace bounce {
@@ -76,8 +76,7 @@ void pacedRun(benchmark::State& state, const BuildProfile* profile, bool realtim
         state.counters["refresh_hz"] = run.refreshHz();
         // The frame steps that did not keep the pace of two blanks, and those whose left field
         // did not follow its right one on the very next blank.
-        state.counters["steps_off_pace"] =
-            static_cast<double>(run.steps - 1 - run.stepBlanks[2]);
+        state.counters["steps_off_pace"] = static_cast<double>(run.steps - 1 - run.stepBlanks[2]);
         state.counters["left_not_next_blank"] =
             static_cast<double>(run.steps - run.rightBeforeLeftBlanks[1]);
         state.counters["realtime"] = realtime && mayRaise ? 1 : 0;

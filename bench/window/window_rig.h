@@ -9,10 +9,10 @@
 #include "display/frame_timer.h"
 #include "display/steady_clock.h"
 #include "display/x11/projection_window.h"
-#include "profiles/picture_lists.h"
 #include "engine/stimulus_engine.h"
 #include "moving_dots.h"
 #include "profiles/build_profile.h"
+#include "profiles/picture_lists.h"
 
 namespace bounce {
 
@@ -20,8 +20,8 @@ struct WindowRig {
     explicit WindowRig(const BuildProfile& profile, const PresentOptions& options = {})
         : window(makeFieldSet(profile.fields), options),
           choices(testing::movingDots(profile.switches.directionSet)),
-          engine(profile,
-                 {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()}),
+          engine(profile, {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(),
+                           window.DXImageList2()}),
           timer(clock, [this](int lagCount) {
               engine.DXTimer1Timer(lagCount);
               if (onStep) {

@@ -63,7 +63,6 @@ class TProjektionsfenster : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-
     PictureList DXImageList1_;
     PictureList DXImageList2_;
     const bool realtimeRuns_;

@@ -21,8 +21,7 @@ std::vector<long> cardinals(Display* display, Window window, const char* propert
     unsigned char* data = nullptr;
     std::vector<long> values;
     if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 64, False,
-                           AnyPropertyType, &type, &format, &count, &remaining,
-                           &data) == Success &&
+                           AnyPropertyType, &type, &format, &count, &remaining, &data) == Success &&
         data != nullptr && format == 32) {
         const auto* longs = reinterpret_cast<const long*>(data);
         values.assign(longs, longs + count);
@@ -54,7 +53,9 @@ void collect(Display* display, Window window, std::vector<Window>& found) {
 
 // The program's windows come and go while the test looks at them: a window that vanished
 // between two requests is simply not there any more, not a reason to end the test.
-int ignoreVanishedWindows(Display*, XErrorEvent*) { return 0; }
+int ignoreVanishedWindows(Display*, XErrorEvent*) {
+    return 0;
+}
 
 }  // namespace
 
@@ -65,7 +66,9 @@ XSession::XSession() : display_(XOpenDisplay(nullptr)) {
     XSetErrorHandler(ignoreVanishedWindows);
 }
 
-XSession::~XSession() { XCloseDisplay(display_); }
+XSession::~XSession() {
+    XCloseDisplay(display_);
+}
 
 std::string XSession::title(Window window) {
     Atom type = None;

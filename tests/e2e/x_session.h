@@ -28,7 +28,7 @@ struct FrameExtents {
 // A connection of the test's own to the X server the program under test runs on: finds its
 // windows by title and reads the screen, as a person looking at it would.
 class XSession {
-public:
+  public:
     XSession();
     ~XSession();
     XSession(const XSession&) = delete;
@@ -52,13 +52,13 @@ public:
 
     Display* display() const { return display_; }
 
-private:
+  private:
     Display* display_;
 };
 
 // The whole screen as raw pixel values of its visual: 0xRRGGBB at 24 bits, RGB565 at 16.
 class ScreenImage {
-public:
+  public:
     static ScreenImage grab(XSession& session);
 
     int width() const { return pixels_.width; }
@@ -66,7 +66,7 @@ public:
     int depth() const { return pixels_.depth; }
     std::uint32_t raw(int x, int y) const { return pixels_.raw(x, y); }
 
-private:
+  private:
     explicit ScreenImage(testing::ScreenPixels pixels) : pixels_(std::move(pixels)) {}
 
     testing::ScreenPixels pixels_;

@@ -7,7 +7,7 @@
 namespace bounce::testing {
 
 class FakeClock : public MillisecondClock {
-public:
+  public:
     std::uint32_t now() const override { return milliseconds; }
     void advance(std::uint32_t by) { milliseconds += by; }
 

@@ -11,7 +11,7 @@ namespace bounce::testing {
 // A screen that keeps a copy of every image that reaches it, with how it was asked for,
 // and that can be told to fail its set-up or to lose its connection.
 class RecordingScreen : public Screen {
-public:
+  public:
     struct Shown {
         Surface image;
         PresentTiming timing;
@@ -66,7 +66,7 @@ public:
     int top = 0;
     std::vector<Shown> shown;
 
-private:
+  private:
     PixelFormat format_;
 };
 

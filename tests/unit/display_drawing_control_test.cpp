@@ -11,17 +11,18 @@
 namespace bounce {
 namespace {
 
-using testing::RecordingScreen;
 using testing::allPixelsAre;
+using testing::RecordingScreen;
 using testing::solidPicture;
 
 struct Field {
-    explicit Field(PixelFormat format = PixelFormat::Xrgb8888, ControlGeometry place = {297, 450, 165, 165})
+    explicit Field(PixelFormat format = PixelFormat::Xrgb8888,
+                   ControlGeometry place = {297, 450, 165, 165})
         : screen(format), control(screen, pictures, place) {}
 
     RecordingScreen screen;
-    PictureList pictures{std::vector<PictureListItem>{
-        {solidPicture(4, 4, Rgb{0, 0, 255}), false, clNone}}};
+    PictureList pictures{
+        std::vector<PictureListItem>{{solidPicture(4, 4, Rgb{0, 0, 255}), false, clNone}}};
     DrawingControl control;
 };
 
@@ -71,8 +72,10 @@ TEST(DrawingControl, FillTakesTheRawValueCutToTheFormatsBits) {
         PixelFormat format;
         DeviceColour fill;
         DeviceColour stored;
-    } rows[] = {{PixelFormat::Xrgb8888, 0x00FFFFFF, 0xFFFFFF}, {PixelFormat::Rgb565, 0x00FFFFFF, 0xFFFF},
-                {PixelFormat::Xrgb8888, 0xAB123456, 0x123456}, {PixelFormat::Rgb565, 0x12345678, 0x5678},
+    } rows[] = {{PixelFormat::Xrgb8888, 0x00FFFFFF, 0xFFFFFF},
+                {PixelFormat::Rgb565, 0x00FFFFFF, 0xFFFF},
+                {PixelFormat::Xrgb8888, 0xAB123456, 0x123456},
+                {PixelFormat::Rgb565, 0x12345678, 0x5678},
                 {PixelFormat::Rgb565, 0, 0}};
     for (const auto& row : rows) {
         Field field(row.format);
@@ -89,12 +92,12 @@ TEST(DrawingControl, ToDeviceColorConvertsLikeThePicturesAndLeavesTheSurfaceAlon
         Colour colour;
         DeviceColour device;
     } rows[] = {
-        {PixelFormat::Xrgb8888, 0x0000FF, 0xFF0000},      // red as 0x00BBGGRR
+        {PixelFormat::Xrgb8888, 0x0000FF, 0xFF0000},  // red as 0x00BBGGRR
         {PixelFormat::Rgb565, 0x0000FF, 0xF800},
-        {PixelFormat::Xrgb8888, clNone, 0xFFFFFF},        // bits above 23 are ignored
+        {PixelFormat::Xrgb8888, clNone, 0xFFFFFF},  // bits above 23 are ignored
         {PixelFormat::Xrgb8888, 0x7F00FF00, 0x00FF00},
-        {PixelFormat::Rgb565, 0xFCFCFC, 0xFFFF},          // 252 keeps the top 5 and 6 bits set
-        {PixelFormat::Xrgb8888, clBtnFace, 0xD4D0C8},      // a system colour
+        {PixelFormat::Rgb565, 0xFCFCFC, 0xFFFF},       // 252 keeps the top 5 and 6 bits set
+        {PixelFormat::Xrgb8888, clBtnFace, 0xD4D0C8},  // a system colour
         {PixelFormat::Xrgb8888, clWindowText, 0x000000},
         {PixelFormat::Xrgb8888, systemColour(200), 0x000000},
     };

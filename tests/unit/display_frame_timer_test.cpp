@@ -73,8 +73,8 @@ TEST(FrameTimer, LagDividesByTheIntervalAndIsAtLeastOne) {
         std::uint32_t elapsed;
         bool ticks;
         int lag;
-    } rows[] = {{1, 0, false, 0}, {1, 7, true, 7}, {10, 9, false, 0}, {10, 25, true, 2},
-                {0, 0, true, 1},  {0, 3, true, 3}};
+    } rows[] = {{1, 0, false, 0},  {1, 7, true, 7}, {10, 9, false, 0},
+                {10, 25, true, 2}, {0, 0, true, 1}, {0, 3, true, 3}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.interval);
         TimerRig rig;

@@ -68,8 +68,8 @@ bool turns(const Limits& l, Axis axis, std::int32_t at) {
     s.left = {0, 0, (l.leftXLow + l.leftXHigh) / 2, (l.leftYLow + l.leftYHigh) / 2, 1, 1};
     s.right = {0, 0, (l.rightXLow + l.rightXHigh) / 2, (l.rightYLow + l.rightYHigh) / 2, 1, 1};
     position(s, axis) = at;
-    turnAtEdges(s, profile.motion.bounceLower, profile.motion.bounceMargin, profile.fields.draw1.width,
-                profile.fields.draw1.height);
+    turnAtEdges(s, profile.motion.bounceLower, profile.motion.bounceMargin,
+                profile.fields.draw1.width, profile.fields.draw1.height);
     const bool turnedHere = step(s, axis) == -1;
     const int turned =
         (s.left.stepX == -1) + (s.left.stepY == -1) + (s.right.stepX == -1) + (s.right.stepY == -1);
@@ -98,14 +98,14 @@ TEST_P(EdgeTests, TurnExactlyAtTheLimitsOfEachSideAndAxis) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Deliverables, EdgeTests,
-                         ::testing::Values(Limits{&bounce9Profile, 0, 131, 0, 156, 0, 157, 0, 130},
-                                           Limits{&bounce15Profile, 0, 131, 0, 150, 0, 151, 0, 130},
-                                           Limits{&bounce3Profile, 0, 163, 0, 162, 0, 163, 0, 162},
-                                           // 264 from DXDraw1's width 513, not DXDraw2's 508.
-                                           Limits{&bouncewideProfile, 40, 264, 300, 565, 190, 414,
-                                                  300, 565}),
-                         [](const auto& info) { return std::string(info.param.profile->version.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Deliverables, EdgeTests,
+    ::testing::Values(Limits{&bounce9Profile, 0, 131, 0, 156, 0, 157, 0, 130},
+                      Limits{&bounce15Profile, 0, 131, 0, 150, 0, 151, 0, 130},
+                      Limits{&bounce3Profile, 0, 163, 0, 162, 0, 163, 0, 162},
+                      // 264 from DXDraw1's width 513, not DXDraw2's 508.
+                      Limits{&bouncewideProfile, 40, 264, 300, 565, 190, 414, 300, 565}),
+    [](const auto& info) { return std::string(info.param.profile->version.name); });
 
 TEST(EdgeTests, BothLimitsOfOneAxisInOneEventKeepTheSignAndAZeroStepStaysZero) {
     StimulusState s;

@@ -27,7 +27,9 @@ constexpr Colour kMarker = 0x00406080;  // 0x00BBGGRR
 struct Field {
     Field(const BuildProfile& profile, const ControlGeometry& geometry,
           PixelFormat format = PixelFormat::Xrgb8888)
-        : screen(format), pictures(makePictureList(profile.fields)), control(screen, pictures, geometry) {
+        : screen(format),
+          pictures(makePictureList(profile.fields)),
+          control(screen, pictures, geometry) {
         control.setUp();
     }
 

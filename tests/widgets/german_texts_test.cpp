@@ -17,10 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/error_box.h"
 #include "panel_rig.h"
 #include "profiles/bounce9.h"
 #include "ui/colour_dialog.h"
+#include "ui/error_box.h"
 #include "ui/german_texts.h"
 #include "ui/tarvo_application.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "display/drawing_control.h"
-#include "ui/calibration_dialog.h"
 #include "engine/stimulus_engine.h"
 #include "fake_clock.h"
 #include "marker_pictures.h"
 #include "recording_alert_sound.h"
 #include "recording_screen.h"
+#include "ui/calibration_dialog.h"
 #include "ui/hauptformular.h"
 #include "ui/ok_bottom_dlg.h"
 

@@ -170,8 +170,9 @@ void act(Session& session, SplitMix& random) {
     }
     if (session.rig.calibration.isVisible()) {
         QAbstractButton* const buttons[] = {
-            session.rig.calibration.BitBtn4, session.rig.calibration.BitBtn5, session.rig.calibration.BitBtn7,
-            session.rig.calibration.BitBtn8, session.rig.calibration.Button1};
+            session.rig.calibration.BitBtn4, session.rig.calibration.BitBtn5,
+            session.rig.calibration.BitBtn7, session.rig.calibration.BitBtn8,
+            session.rig.calibration.Button1};
         if (random.below(8) == 0) {
             session.rig.calibration.close();
         } else {

@@ -6,12 +6,12 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/calibration_dialog.h"
 #include "display/x11/projection_window.h"
-#include "profiles/picture_lists.h"
 #include "profiles/bounce9.h"
+#include "profiles/picture_lists.h"
 #include "support/screen_check.h"
 #include "support/x_window.h"
+#include "ui/calibration_dialog.h"
 
 namespace bounce {
 namespace {

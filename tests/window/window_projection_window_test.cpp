@@ -104,9 +104,8 @@ class ProjectionWindowTest : public QObject {
         window.showMaximisedAndSetUp();
         QCOMPARE(window.presentMethod(), method);
         OperatorChoices choices = testing::movingDots(profile->switches.directionSet);
-        StimulusEngine engine(
-            *profile,
-            {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()});
+        StimulusEngine engine(*profile, {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(),
+                                         window.DXImageList2()});
 
         choices.startButtonCaption = engine.ToggleRun(choices).startButtonCaption;
         const StimulusState start = engine.state();
@@ -130,9 +129,8 @@ class ProjectionWindowTest : public QObject {
         TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
         window.showMaximisedAndSetUp();
         OperatorChoices choices = testing::movingDots(bounce9Profile.switches.directionSet);
-        StimulusEngine engine(
-            bounce9Profile,
-            {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(), window.DXImageList2()});
+        StimulusEngine engine(bounce9Profile, {window.DXDraw1(), window.DXDraw2(),
+                                               window.DXImageList1(), window.DXImageList2()});
         PresentSurface(window.DXDraw1());
 
         choices.startButtonCaption = engine.ToggleRun(choices).startButtonCaption;

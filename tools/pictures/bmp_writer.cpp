@@ -13,7 +13,7 @@ constexpr std::uint32_t kBitFields = 3;
 constexpr std::uint32_t kMasks[] = {0x00FF0000u, 0x0000FF00u, 0x000000FFu};
 
 class ByteWriter {
-public:
+  public:
     explicit ByteWriter(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
 
     void u8(std::uint8_t value) { bytes_.push_back(value); }
@@ -26,7 +26,7 @@ public:
         u16(static_cast<std::uint16_t>(value >> 16));
     }
 
-private:
+  private:
     std::vector<std::uint8_t>& bytes_;
 };
 

@@ -7,7 +7,7 @@ namespace bounce::pictures {
 // A small generator of our own, so that the stored pictures come out the same with every
 // compiler and standard library: the standard engines' distributions are not portable.
 class SplitMix64 {
-public:
+  public:
     explicit constexpr SplitMix64(std::uint64_t seed) : state_(seed) {}
 
     constexpr std::uint64_t next() {
@@ -29,7 +29,7 @@ public:
         }
     }
 
-private:
+  private:
     std::uint64_t state_;
 };
 
