@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 
-#include "engine/panel_change.h"
 #include "profiles/deliverables.h"
 #include "record/choice.h"
 #include "ui/captions.h"
@@ -138,23 +137,6 @@ Colour colour(std::string_view text) {
 
 }  // namespace
 
-OperatorChoices startChoices() {
-    using namespace start_selections;
-    return {
-        .RadioGroup1 = kStimulusKind,
-        .RadioGroup2 = kDirection,
-        .RadioGroup3 = kDirection,
-        .RadioGroup4 = kDirection,
-        .RadioGroup5 = kDirection,
-        .RadioGroup7 = kDotSize,
-        .RadioGroup8 = kDotSize,
-        .trackBarPosition = kSpeed,
-        .transferTestChecked = kTransferTest,
-        .backgroundColour = kBackgroundColour,
-        .startButtonCaption = std::string(kStartCaption),
-    };
-}
-
 std::string usage() {
     return "usage: bounce-record <" + std::string(kDeliverableChoice) +
            "> --out DIR [--steps N] [--kind K] [--left D] [--right D] [--left-dot S] "
@@ -202,7 +184,7 @@ Request parseArguments(std::span<const std::string_view> arguments) {
         settings.steps = number("--steps", given.at("--steps"), 1, kMaximumSteps);
     }
 
-    OperatorChoices& choices = settings.choices = startChoices();
+    OperatorChoices& choices = settings.choices = start_selections::startChoices();
     choices.transferTestChecked = has("--transfer-test");
     const std::span<const std::string_view> directions =
         full ? std::span<const std::string_view>(captions::kDirections)

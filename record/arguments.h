@@ -51,7 +51,4 @@ struct Request {
 // Reads the arguments after the program's name. Throws UsageError.
 Request parseArguments(std::span<const std::string_view> arguments);
 
-// The choices the forms show at start-up in a deliverable, the Start button reading "&Start".
-OperatorChoices startChoices();
-
 }  // namespace bounce::record

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-
 #include "engine/operator_choices.h"
-#include "engine/panel_change.h"
 #include "ui/start_selections.h"
 
 namespace bounce {
@@ -13,20 +10,12 @@ namespace bounce {
 inline OperatorChoices timingChoices() {
     constexpr int kHorizontal = 2;
     constexpr int kVertikal = 3;
-    using namespace start_selections;
-    return {
-        .RadioGroup1 = kStimulusKind,
-        .RadioGroup2 = kHorizontal,
-        .RadioGroup3 = kHorizontal,
-        .RadioGroup4 = kVertikal,
-        .RadioGroup5 = kVertikal,
-        .RadioGroup7 = kDotSize,
-        .RadioGroup8 = kDotSize,
-        .trackBarPosition = kSpeed,
-        .transferTestChecked = kTransferTest,
-        .backgroundColour = kBackgroundColour,
-        .startButtonCaption = std::string(kStartCaption),
-    };
+    OperatorChoices choices = start_selections::startChoices();
+    choices.RadioGroup2 = kHorizontal;
+    choices.RadioGroup3 = kHorizontal;
+    choices.RadioGroup4 = kVertikal;
+    choices.RadioGroup5 = kVertikal;
+    return choices;
 }
 
 }  // namespace bounce

@@ -507,15 +507,18 @@ TEST_F(OnTheDesktop, OnASmallScreenThePanelIsMovedJustEnoughAndCanEndTheProgram)
     ASSERT_EQ(screen.width, 640) << "run on a 640 x 480 screen";
     start();
     const Rect own = panelPlace();
-    const std::vector<int> frame = x.outerRect(panel);
-    const int expectedLeft = std::min(own.left, screen.width - frame[2]);
-    const int expectedTop = std::min(own.top, screen.height - frame[3]);
+    // The frame's size is read with its place, once the window manager has framed the panel:
+    // before, its outer size lacks the borders.
+    int expectedLeft = 0;
+    int expectedTop = 0;
+    std::vector<int> now;
     EXPECT_TRUE(eventually([&] {
-        const std::vector<int> now = x.outerRect(panel);
-        return now[0] == expectedLeft && now[1] == expectedTop;
+        now = x.outerRect(panel);
+        expectedLeft = std::min(own.left, screen.width - now[2]);
+        expectedTop = std::min(own.top, screen.height - now[3]);
+        return now[2] > own.width && now[0] == expectedLeft && now[1] == expectedTop;
     })) << "the panel's frame is at "
-        << x.outerRect(panel)[0] << ", " << x.outerRect(panel)[1] << ", not " << expectedLeft
-        << ", " << expectedTop;
+        << now[0] << ", " << now[1] << ", not " << expectedLeft << ", " << expectedTop;
     clickProgrammBeenden();
     expectEndsWith(0);
 }

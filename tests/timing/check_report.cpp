@@ -9,43 +9,62 @@
 // blank, however early the program sent it. So a few such misses are allowed, one frame step in
 // fifty; a program that misses its blanks misses far more, and the exact figures of an idle
 // machine are the benchmarks' job.
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <map>
 #include <optional>
-#include <regex>
+#include <sstream>
 #include <string>
 
 namespace {
 
 using Histogram = std::map<long, long>;
 
-std::optional<std::string> field(const std::string& report, const std::string& name,
-                                 const std::string& valuePattern) {
-    const std::regex pattern("\"" + name + "\": (" + valuePattern + ")");
-    std::smatch match;
-    if (!std::regex_search(report, match, pattern)) {
+// The text after "name": up to the next comma or closing brace, or the whole {...} of a
+// histogram.
+std::optional<std::string> valueOf(const std::string& report, const std::string& name) {
+    const std::string key = "\"" + name + "\": ";
+    const std::size_t at = report.find(key);
+    if (at == std::string::npos) {
         return std::nullopt;
     }
-    return match[1].str();
+    const std::size_t begin = at + key.size();
+    const bool histogram = report.compare(begin, 1, "{") == 0;
+    const std::size_t end = histogram ? report.find('}', begin) : report.find_first_of(",}", begin);
+    if (end == std::string::npos) {
+        return std::nullopt;
+    }
+    return report.substr(begin, end - begin + (histogram ? 1 : 0));
 }
 
 std::optional<long> number(const std::string& report, const std::string& name) {
-    const auto text = field(report, name, "[0-9]+");
-    return text ? std::optional<long>(std::stol(*text)) : std::nullopt;
+    const auto text = valueOf(report, name);
+    long value = 0;
+    if (!text ||
+        std::from_chars(text->data(), text->data() + text->size(), value).ec != std::errc{}) {
+        return std::nullopt;
+    }
+    return value;
 }
 
+// {"2": 590, "3": 9}
 std::optional<Histogram> histogram(const std::string& report, const std::string& name) {
-    const auto text = field(report, name, "\\{[^}]*\\}");
-    if (!text) {
+    const auto text = valueOf(report, name);
+    if (!text || text->front() != '{') {
         return std::nullopt;
     }
     Histogram rows;
-    const std::regex row("\"([0-9]+)\": ([0-9]+)");
-    for (auto it = std::sregex_iterator(text->begin(), text->end(), row);
-         it != std::sregex_iterator(); ++it) {
-        rows[std::stol((*it)[1].str())] = std::stol((*it)[2].str());
+    std::istringstream in(*text);
+    in.ignore(1);
+    long blanks = 0;
+    long count = 0;
+    char quote = 0;
+    char colon = 0;
+    while (in >> quote >> blanks >> quote >> colon >> count) {
+        rows[blanks] = count;
+        in.ignore(1);
     }
     return rows;
 }
@@ -76,8 +95,8 @@ int main(int argc, char** argv) {
     const std::string report{std::istreambuf_iterator<char>(std::cin),
                              std::istreambuf_iterator<char>()};
 
-    const auto reportedMethod = field(report, "method", "\"[a-z]+\"");
-    const auto reportedSharedMemory = field(report, "shared_memory", "true|false");
+    const auto reportedMethod = valueOf(report, "method");
+    const auto reportedSharedMemory = valueOf(report, "shared_memory");
     const auto reportedSteps = number(report, "steps");
     const auto presents = number(report, "presents");
     const auto late = number(report, "late");
@@ -120,8 +139,10 @@ int main(int argc, char** argv) {
                " left fields were not one blank after the right, more than " +
                std::to_string(allowance));
     if (holds && (*late > 0 || offPace > 0 || leftLate > 0)) {
-        std::printf("paced, with %ld late presents and %ld frame steps off pace, within %ld\n",
-                    *late, offPace + leftLate, allowance);
+        std::printf(
+            "paced, with %ld late presents, %ld frame steps not two blanks apart and %ld "
+            "left fields not one blank after the right, at most %ld of each allowed\n",
+            *late, offPace, leftLate, allowance);
     }
     return holds ? 0 : 1;
 }
