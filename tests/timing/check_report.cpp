@@ -52,7 +52,7 @@ std::optional<long> number(const std::string& report, const std::string& name) {
 // {"2": 590, "3": 9}
 std::optional<Histogram> histogram(const std::string& report, const std::string& name) {
     const auto text = valueOf(report, name);
-    if (!text || text->front() != '{') {
+    if (!text || !text->starts_with('{')) {
         return std::nullopt;
     }
     Histogram rows;
