@@ -3,9 +3,6 @@
 //
 //   operator_e2e_test <deliverable> <program>     (inside scripts/with-x-server)
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -20,7 +17,9 @@
 #include "engine/stimulus_engine.h"
 #include "expected_deliverables.h"
 #include "null_screen.h"
+#include "operator_hand.h"
 #include "profiles/picture_lists.h"
+#include "program_process.h"
 #include "start_choices.h"
 #include "x_session.h"
 
@@ -56,51 +55,6 @@ bool eventually(Condition condition, double seconds = 10) {
     }
     return true;
 }
-
-// The program under test, started afresh for every test and ended with it.
-class Program {
-  public:
-    explicit Program(const std::string& path) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~Program() {
-        if (pid_ > 0 && !exited_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    // Whether it is still running now.
-    bool running() {
-        int status = 0;
-        if (!exited_ && waitpid(pid_, &status, WNOHANG) == pid_) {
-            exited_ = true;
-        }
-        return !exited_;
-    }
-
-    // The exit status once it has ended within `seconds`, or nothing.
-    std::optional<int> waitForExit(double seconds) {
-        const auto until =
-            std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < until) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                exited_ = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            pause(20);
-        }
-        return std::nullopt;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    bool exited_ = false;
-};
 
 std::string hex(Window window) {
     return std::to_string(window);
@@ -146,13 +100,8 @@ class Operator : public ::testing::Test {
 
     void key(Window window, const std::string& keys) { this->keys(window, {keys}); }
 
-    // Types into the window as a person does: it is made the active window first, and the
-    // keys go through the X server's input, not as events sent to the window.
     void keys(Window window, const std::vector<std::string>& sequence) {
-        std::vector<std::string> arguments{"windowactivate", "--sync", hex(window), "key",
-                                           "--delay",        "40"};
-        arguments.insert(arguments.end(), sequence.begin(), sequence.end());
-        xdotool(arguments);
+        typeInto(window, sequence);
     }
 
     // Clicks the middle of a control of the panel, at the place written for it.
@@ -171,27 +120,20 @@ class Operator : public ::testing::Test {
                  "--repeat", std::to_string(times), "--delay", "80", "1"});
     }
 
-    // Opens the properties dialog and picks moving dots on both sides over the random field
-    // (bouncewide: left horizontal, right vertical, over its field), leaving with "ok".
+    // Picks moving dots on both sides in the properties dialog (see chooseMovingDots of the
+    // operator's hand) and answers the choices the forms then hold.
     OperatorChoices chooseMovingDots() {
-        key(panel, "alt+e");
-        const auto dialog = x.waitForWindow("Eigenschaften");
-        EXPECT_TRUE(dialog.has_value());
+        EXPECT_TRUE(
+            e2e::chooseMovingDots(x, panel, expected().full ? Build::Full : Build::Reduced));
         OperatorChoices choices = testing::startChoices();
         if (expected().full) {
-            keys(*dialog, {"Tab", "Tab", "Down", "Down", "Down", "Down", "Down", "Tab", "Down",
-                           "Tab", "Tab", "Down", "Down", "Down", "Down", "Return"});
             choices.RadioGroup2 = 5;
             choices.RadioGroup1 = 1;
             choices.RadioGroup4 = 4;
         } else {
-            keys(*dialog,
-                 {"Tab", "Tab", "Down", "Down", "Tab", "Tab", "Down", "Down", "Down", "Return"});
             choices.RadioGroup2 = 2;
             choices.RadioGroup4 = 3;
         }
-        // "ok" shows the panel again; an operator waits for it before going on.
-        EXPECT_TRUE(x.waitForWindow("ZEL").has_value());
         return choices;
     }
 

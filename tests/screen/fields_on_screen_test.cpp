@@ -1,0 +1,149 @@
+// The real program on a private Xvfb with a window manager, driven as an operator drives it,
+// and its stimulus fields watched in the server's screen file while it runs: when each field's
+// pixels change says how the presents reached the screen, whatever the program believes of
+// them.
+//
+//   fields_on_screen_test <deliverable> <program>     (inside scripts/with-x-server --fbdir)
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "expected_deliverables.h"
+#include "field_watch.h"
+#include "operator_hand.h"
+#include "program_process.h"
+#include "screen_pacing.h"
+#include "x_session.h"
+#include "xvfb_screen_file.h"
+
+namespace bounce::screen {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string deliverableName;
+std::string programPath;
+
+// Xvfb's blank clock is a timer in the server, 60 times a second.
+constexpr std::chrono::nanoseconds kBlank = 1'000'000'000ns / 60;
+// Ten seconds of frame steps: one in fifty of them is 6, a few more than a busy machine costs
+// a run that keeps its pacing.
+constexpr long kSteps = 300;
+// Two changes a step, and the step that is under way when the watcher stops.
+constexpr std::size_t kChanges = 2 * kSteps + 2 * (kSteps / 50) + 2;
+
+// Asks until the answer is yes or `seconds` have passed, so that a slow machine makes the test
+// slower, never wrong. Answers whether it became yes.
+template <typename Condition>
+bool eventually(Condition condition, std::chrono::duration<double> seconds) {
+    const auto until = std::chrono::steady_clock::now() + seconds;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= until) {
+            return false;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+ScreenRect onScreen(const ControlGeometry& place, e2e::Point origin, int width) {
+    return {origin.x + place.left, origin.y + place.top, width, place.height};
+}
+
+ScreenRect outerRect(e2e::XSession& x, Window window) {
+    const std::vector<int> r = x.outerRect(window);
+    return {r[0], r[1], r[2], r[3]};
+}
+
+// What the watcher saw of one operator's run, and how the program ended.
+struct WatchedRun {
+    std::vector<FieldChange> changes;
+    bool longEnough = false;
+    std::optional<int> exitCode;
+};
+
+// Starts the program, picks moving dots on both sides, watches the fields from "&Start" until
+// enough steps have been shown, then "&Stopp" and "Programm beenden".
+WatchedRun watchARun(const XvfbScreenFile& screen) {
+    const testing::ExpectedDeliverable& expected = testing::expectedDeliverable(deliverableName);
+    e2e::XSession x;
+    e2e::Program program(programPath);
+    WatchedRun run;
+    const auto panel = x.waitForWindow("ZEL");
+    const auto projection = x.waitForWindow("Projektionsfenster");
+    if (!panel || !projection) {
+        ADD_FAILURE() << "the program's windows did not appear";
+        return run;
+    }
+    // The server draws the pointer into its screen: it must not lie over a field.
+    e2e::xdotool({"mousemove", "--sync", std::to_string(screen.width() - 1),
+                  std::to_string(screen.height() - 1)});
+    if (!e2e::chooseMovingDots(x, *panel, expected.full ? e2e::Build::Full : e2e::Build::Reduced)) {
+        ADD_FAILURE() << "the properties dialog did not come or go";
+        return run;
+    }
+
+    // In bouncewide the right field covers the left one's last column, and the panel lies over
+    // part of the right field; what lies under another window is not watched.
+    const e2e::Point origin = x.clientOrigin(*projection);
+    const int leftVisibleWidth =
+        std::min(expected.DXDraw1.width, expected.DXDraw2.left - expected.DXDraw1.left);
+    FieldWatch watch(screen, onScreen(expected.DXDraw1, origin, leftVisibleWidth),
+                     onScreen(expected.DXDraw2, origin, expected.DXDraw2.width),
+                     {outerRect(x, *panel)});
+
+    e2e::typeInto(*panel, {"alt+s"});  // "&Start"
+    run.longEnough = eventually([&] { return watch.changes() >= kChanges; }, 60s);
+    // Before "&Stopp": the stop blanks the left field and then the right one, which is no step.
+    run.changes = watch.stop();
+    e2e::typeInto(*panel, {"alt+s"});  // "&Stopp"
+    e2e::typeInto(*panel, {"alt+p"});  // "Programm beenden"
+    run.exitCode = program.waitForExit(10);
+    return run;
+}
+
+TEST(WhatTheScreenShows, EachFieldChangesEveryTwoBlanksTheRightOneABlankBeforeTheLeft) {
+    const char* screenFile = std::getenv("XVFB_SCREEN_FILE");
+    ASSERT_NE(screenFile, nullptr) << "to be run inside scripts/with-x-server --fbdir";
+    const XvfbScreenFile screen(screenFile);
+
+    // A burst of work elsewhere on the machine can cost a run more blanks than one step in
+    // fifty, so a run that only missed blanks is tried again, up to three runs in all, as the
+    // timing tests do; a program that misses its blanks misses them in every run. A run that
+    // breaks a rule the program alone decides fails at once.
+    PacingVerdict verdict;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        const WatchedRun run = watchARun(screen);
+        ASSERT_TRUE(run.longEnough) << "the fields changed " << run.changes.size()
+                                    << " times in a minute, not " << kChanges;
+        EXPECT_EQ(run.exitCode, std::optional<int>(0));
+        verdict = judgePacing(run.changes, kBlank);
+        std::printf("run %d: %s\n", attempt, verdict.describe().c_str());
+        if ((verdict.holds() && verdict.steps >= kSteps) || !verdict.breaks.empty()) {
+            break;
+        }
+    }
+    EXPECT_GE(verdict.steps, kSteps);
+    EXPECT_TRUE(verdict.holds()) << verdict.describe();
+}
+
+}  // namespace
+}  // namespace bounce::screen
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <deliverable> <program>\n", argv[0]);
+        return 2;
+    }
+    bounce::screen::deliverableName = argv[1];
+    bounce::screen::programPath = argv[2];
+    return RUN_ALL_TESTS();
+}
