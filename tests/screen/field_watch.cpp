@@ -44,13 +44,17 @@ FieldWatch::~FieldWatch() {
     stop();
 }
 
+std::vector<FieldChange> FieldWatch::seenSoFar() {
+    const std::lock_guard lock(mutex_);
+    return seen_;
+}
+
 std::vector<FieldChange> FieldWatch::stop() {
     stopping_ = true;
     if (thread_.joinable()) {
         thread_.join();
     }
-    const std::lock_guard lock(mutex_);
-    return seen_;
+    return seenSoFar();
 }
 
 FieldWatch::Watched FieldWatch::watched(Field field, ScreenRect place,
@@ -113,7 +117,6 @@ void FieldWatch::look() {
             if (changed(field)) {
                 const std::lock_guard lock(mutex_);
                 seen_.push_back({field.field, lastLook, thisLook});
-                ++count_;
             }
         }
         lastLook = thisLook;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <cstddef>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -33,8 +32,8 @@ class FieldWatch {
     FieldWatch(const FieldWatch&) = delete;
     FieldWatch& operator=(const FieldWatch&) = delete;
 
-    // How many changes it has seen so far.
-    std::size_t changes() const { return count_.load(); }
+    // The changes seen so far, in the order seen.
+    std::vector<FieldChange> seenSoFar();
     // Stops looking and hands over the changes seen, in the order seen.
     std::vector<FieldChange> stop();
 
@@ -61,7 +60,6 @@ class FieldWatch {
     std::vector<Watched> fields_;
     std::mutex mutex_;
     std::vector<FieldChange> seen_;
-    std::atomic<std::size_t> count_{0};
     std::atomic<bool> stopping_{false};
     std::thread thread_;
 };

@@ -33,11 +33,9 @@ std::string programPath;
 
 // Xvfb's blank clock is a timer in the server, 60 times a second.
 constexpr std::chrono::nanoseconds kBlank = 1'000'000'000ns / 60;
-// Ten seconds of frame steps: one in fifty of them is 6, a few more than a busy machine costs
-// a run that keeps its pacing.
+// Ten seconds of frame steps that the watcher timed: one in fifty of them is 6, a few more
+// than a busy machine costs a run that keeps its pacing.
 constexpr long kSteps = 300;
-// Two changes a step, and the step that is under way when the watcher stops.
-constexpr std::size_t kChanges = 2 * kSteps + 2 * (kSteps / 50) + 2;
 
 // Asks until the answer is yes or `seconds` have passed, so that a slow machine makes the test
 // slower, never wrong. Answers whether it became yes.
@@ -65,7 +63,7 @@ ScreenRect outerRect(e2e::XSession& x, Window window) {
 // What the watcher saw of one operator's run, and how the program ended.
 struct WatchedRun {
     std::vector<FieldChange> changes;
-    bool longEnough = false;
+    bool longEnough = false;  // the watcher timed enough steps within a minute
     std::optional<int> exitCode;
 };
 
@@ -100,7 +98,8 @@ WatchedRun watchARun(const XvfbScreenFile& screen) {
                      {outerRect(x, *panel)});
 
     e2e::typeInto(*panel, {"alt+s"});  // "&Start"
-    run.longEnough = eventually([&] { return watch.changes() >= kChanges; }, 60s);
+    run.longEnough = eventually(
+        [&] { return judgePacing(watch.seenSoFar(), kBlank).timedSteps >= kSteps; }, 60s);
     // Before "&Stopp": the stop blanks the left field and then the right one, which is no step.
     run.changes = watch.stop();
     e2e::typeInto(*panel, {"alt+s"});  // "&Stopp"
@@ -121,16 +120,17 @@ TEST(WhatTheScreenShows, EachFieldChangesEveryTwoBlanksTheRightOneABlankBeforeTh
     PacingVerdict verdict;
     for (int attempt = 1; attempt <= 3; ++attempt) {
         const WatchedRun run = watchARun(screen);
-        ASSERT_TRUE(run.longEnough) << "the fields changed " << run.changes.size()
-                                    << " times in a minute, not " << kChanges;
+        ASSERT_TRUE(run.longEnough)
+            << "the fields changed " << run.changes.size() << " times in a minute, too few for "
+            << kSteps << " frame steps seen in full";
         EXPECT_EQ(run.exitCode, std::optional<int>(0));
         verdict = judgePacing(run.changes, kBlank);
         std::printf("run %d: %s\n", attempt, verdict.describe().c_str());
-        if ((verdict.holds() && verdict.steps >= kSteps) || !verdict.breaks.empty()) {
+        if (verdict.holds() || !verdict.breaks.empty()) {
             break;
         }
     }
-    EXPECT_GE(verdict.steps, kSteps);
+    EXPECT_GE(verdict.timedSteps, kSteps);
     EXPECT_TRUE(verdict.holds()) << verdict.describe();
 }
 

@@ -53,30 +53,27 @@ std::vector<FieldChange> withoutHalfCopies(const std::vector<FieldChange>& chang
     return whole;
 }
 
-// Looks close together; the changes they saw show where in the period the blanks lie.
-bool seenPromptly(const FieldChange& change, nanoseconds period) {
-    return change.seen - change.unchangedAt <= period / 8;
-}
-
 // Where in the period the blanks' changes appear: presents on time reach the screen just after
 // their blank, so most changes crowd into a short stretch of the period, late ones lie
-// anywhere. The stretch of an eighth of a period that holds the most changes begins there.
+// anywhere. The stretch of an eighth of a period that holds the most changes begins there. A
+// crowd that reaches across the period's end is found by its part after the end; the blank
+// begins early enough to hold the part before it too.
 nanoseconds crowdedPhase(const std::vector<FieldChange>& changes, nanoseconds period) {
     std::vector<nanoseconds> phases;
     for (const FieldChange& change : changes) {
-        if (seenPromptly(change, period)) {
-            phases.push_back(floorModulo(change.seen, period));
-        }
+        phases.push_back(floorModulo(change.seen, period));
     }
+    std::sort(phases.begin(), phases.end());
     nanoseconds best{0};
-    long mostChanges = -1;
-    for (nanoseconds start : phases) {
-        const long count = std::count_if(phases.begin(), phases.end(), [&](nanoseconds phase) {
-            return floorModulo(phase - start, period) < period / 8;
-        });
-        if (count > mostChanges) {
-            mostChanges = count;
-            best = start;
+    std::size_t mostChanges = 0;
+    std::size_t end = 0;
+    for (std::size_t begin = 0; begin < phases.size(); ++begin) {
+        while (end < phases.size() && phases[end] - phases[begin] < period / 8) {
+            ++end;
+        }
+        if (end - begin > mostChanges) {
+            mostChanges = end - begin;
+            best = phases[begin];
         }
     }
     return best;
@@ -125,8 +122,6 @@ class Judge {
                 if (change.timed) {
                     verdict.breaks.push_back("the run's first change was the left field's, at " +
                                              at(change));
-                } else {
-                    ++verdict.untimed;
                 }
             } else {
                 irregular(previous_->left, change,
@@ -145,18 +140,17 @@ class Judge {
     void irregular(const Placed& before, const Placed& after, const std::string& what) {
         if (before.timed && after.timed) {
             verdict.breaks.push_back(what + ", at " + at(before) + " and " + at(after));
-        } else {
-            ++verdict.untimed;
         }
         previous_.reset();
     }
 
     void step(const Step& step) {
         ++verdict.steps;
-        if (!step.right.timed || !step.left.timed) {
-            ++verdict.untimed;
-        } else if (step.left.blank > step.right.blank + 1) {
-            ++verdict.leftNotNext;
+        if (step.right.timed && step.left.timed) {
+            ++verdict.timedSteps;
+            if (step.left.blank > step.right.blank + 1) {
+                ++verdict.leftNotNext;
+            }
         }
         if (previous_) {
             apart(previous_->right, step.right, verdict.rightOffPace);
@@ -181,17 +175,17 @@ class Judge {
 }  // namespace
 
 bool PacingVerdict::holds() const {
-    return steps > 0 && breaks.empty() && rightOffPace <= allowance && leftOffPace <= allowance &&
-           leftNotNext <= allowance && untimed <= allowance;
+    return timedSteps > 0 && breaks.empty() && rightOffPace <= allowance &&
+           leftOffPace <= allowance && leftNotNext <= allowance;
 }
 
 std::string PacingVerdict::describe() const {
     std::string text =
-        std::to_string(steps) + " frame steps; right field changes not two blanks " +
-        "apart: " + std::to_string(rightOffPace) + ", left: " + std::to_string(leftOffPace) +
+        std::to_string(steps) + " frame steps, " + std::to_string(timedSteps) +
+        " of them timed; right field changes not two blanks apart: " +
+        std::to_string(rightOffPace) + ", left: " + std::to_string(leftOffPace) +
         "; left changes not one blank after the right: " + std::to_string(leftNotNext) +
-        "; steps not timed: " + std::to_string(untimed) + "; at most " + std::to_string(allowance) +
-        " of each allowed";
+        "; at most " + std::to_string(allowance) + " of each allowed";
     constexpr std::size_t kShown = 5;
     for (std::size_t i = 0; i < std::min(breaks.size(), kShown); ++i) {
         text += "\n  " + breaks[i];
@@ -199,8 +193,8 @@ std::string PacingVerdict::describe() const {
     if (breaks.size() > kShown) {
         text += "\n  and " + std::to_string(breaks.size() - kShown) + " more such";
     }
-    if (steps == 0) {
-        text += "\n  no frame step was seen";
+    if (timedSteps == 0) {
+        text += "\n  no frame step was timed";
     }
     return text;
 }
@@ -212,7 +206,7 @@ PacingVerdict judgePacing(std::vector<FieldChange> changes, std::chrono::nanosec
     for (const Placed& change : placeOnBlanks(withoutHalfCopies(changes, period), period)) {
         judge.take(change);
     }
-    judge.verdict.allowance = judge.verdict.steps / 50;
+    judge.verdict.allowance = judge.verdict.timedSteps / 50;
     return judge.verdict;
 }
 

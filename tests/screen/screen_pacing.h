@@ -20,12 +20,14 @@ struct FieldChange {
 
 // How the changes of a run kept the pacing that the presents promise.
 struct PacingVerdict {
-    long steps = 0;         // a right field's change followed by the left field's
+    long steps = 0;  // a right field's change followed by the left field's
+    // The steps whose changes the watcher could place on their blanks; the others, where it
+    // looked away too long, say nothing of the program, and only these are judged.
+    long timedSteps = 0;
     long rightOffPace = 0;  // right field changes not two blanks after the one before
     long leftOffPace = 0;   // the same for the left field
     long leftNotNext = 0;   // left field changes not on the blank after the step's right one
-    long untimed = 0;       // steps the watcher looked away too long to place on blanks
-    long allowance = 0;     // how many of each of the four counts a busy machine may cost
+    long allowance = 0;     // how many of each of the three counts a busy machine may cost
     std::vector<std::string> breaks;  // what no busy machine explains, in words
 
     bool holds() const;
@@ -41,7 +43,8 @@ struct PacingVerdict {
 //
 // Rules that the program alone decides hold for every step: the right field first, never both
 // fields on one blank, never one field twice within two blanks. A blank late is what a busy
-// machine can cost a present, so each of the off-pace counts may reach one step in fifty.
+// machine can cost a present, so each of the off-pace counts may reach one timed step in
+// fifty.
 PacingVerdict judgePacing(std::vector<FieldChange> changes, std::chrono::nanoseconds period);
 
 }  // namespace bounce::screen

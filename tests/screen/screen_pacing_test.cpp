@@ -145,6 +145,16 @@ const PacingCase kCases[] = {
          return changes;
      },
      true, ""},
+    {"PacedWithTheBlanksLateInThePeriodAndTheServersTimerLateAcrossItsEnd",
+     [] {
+         std::vector<FieldChange> changes = seen(paced(kSteps), kPeriod - 4500us);
+         for (int i : {10, 99, 100, 301, 302, 303, 550}) {
+             changes[i].unchangedAt += 6ms;
+             changes[i].seen += 6ms;
+         }
+         return changes;
+     },
+     true, ""},
     // A busy machine: a few presents a blank late, or the watcher held up a few times.
     {"BusyMachineSixLatePresents",
      [] {
@@ -158,6 +168,8 @@ const PacingCase kCases[] = {
      true, ""},
     {"WatcherHeldUpTwice", [] { return heldUp(seen(paced(kSteps)), every(1s, 3s, 2), 40ms); }, true,
      ""},
+    {"WatcherHeldUpFortyTimes",
+     [] { return heldUp(seen(paced(kSteps)), every(1s, 200ms, 40), 40ms); }, true, ""},
     {"WatcherHeldUpOftenBetweenBlanks",
      [] { return heldUp(seen(paced(kSteps)), every(6ms, 10 * kPeriod, 50), 9ms); }, true, ""},
     // More than a busy machine explains.
@@ -176,8 +188,21 @@ const PacingCase kCases[] = {
          return seen(paced(kSteps, {100, 200, 300, 400, 500, 550, 599}));
      },
      false, ""},
-    {"WatcherHeldUpFifteenTimes",
-     [] { return heldUp(seen(paced(kSteps)), every(1s, 500ms, 15), 40ms); }, false, ""},
+    {"FiveLateLeftFieldsAmongTheStepsLeftWhenAFifthWereNotTimed",
+     [] {
+         return heldUp(seen(paced(kSteps, {401, 421, 441, 461, 481})), every(500ms, 100ms, 30),
+                       40ms);
+     },
+     false, ""},
+    {"NoChangeTimed",
+     [] {
+         std::vector<FieldChange> changes = seen(paced(kSteps));
+         for (FieldChange& change : changes) {
+             change.unchangedAt -= kPeriod;
+         }
+         return changes;
+     },
+     false, ""},
     // Paced wrongly once.
     {"BothFieldsOnOneBlankOnce",
      [] {
@@ -254,7 +279,7 @@ const PacingCase kCases[] = {
 TEST(JudgePacingOfAHeldUpWatcher, CountsTheStepsItCouldNotTimeAndNoFieldOffPace) {
     const PacingVerdict verdict =
         judgePacing(heldUp(seen(paced(kSteps)), every(1s, 3s, 2), 40ms), kPeriod);
-    EXPECT_GT(verdict.untimed, 0);
+    EXPECT_LT(verdict.timedSteps, verdict.steps);
     EXPECT_EQ(verdict.rightOffPace, 0);
     EXPECT_EQ(verdict.leftOffPace, 0);
     EXPECT_EQ(verdict.leftNotNext, 0);
