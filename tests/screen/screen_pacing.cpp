@@ -104,11 +104,12 @@ class Judge {
     PacingVerdict verdict;
 
     void take(const Placed& change) {
-        if (last_ && last_->timed && change.timed && last_->field != change.field &&
-            last_->blank == change.blank) {
+        const std::optional<Placed> before = last_;
+        last_ = change;
+        if (before && before->timed && change.timed && before->field != change.field &&
+            before->blank == change.blank) {
             verdict.breaks.push_back("both fields changed on " + at(change));
         }
-        last_ = change;
         if (change.field == Field::Right) {
             if (right_) {
                 irregular(*right_, change,
@@ -118,13 +119,14 @@ class Judge {
             return;
         }
         if (!right_) {
-            if (!previous_) {
+            if (!before) {
                 if (change.timed) {
                     verdict.breaks.push_back("the run's first change was the left field's, at " +
                                              at(change));
                 }
             } else {
-                irregular(previous_->left, change,
+                // With no right change waiting, the change before was a left one too.
+                irregular(*before, change,
                           "the left field changed twice with no change of the right field between");
             }
             return;

@@ -233,6 +233,16 @@ const PacingCase kCases[] = {
              with(paced(kSteps), [](Presents& p) { std::swap(p[200].blank, p[201].blank); }));
      },
      false, "the left field changed twice"},
+    {"TheLeftFieldThreeTimesInARow",
+     [] {
+         return seen(with(paced(kSteps), [](Presents& p) {
+             p[202].field = Field::Left;
+             p[204].field = Field::Left;
+         }));
+     },
+     false,
+     "the left field changed twice with no change of the right field between, at blank 203 and "
+     "blank 204"},
     {"ALeftFieldMissing",
      [] { return seen(with(paced(kSteps), [](Presents& p) { p.erase(p.begin() + 201); })); }, false,
      "the right field changed twice"},
