@@ -13,9 +13,9 @@ namespace {
 
 using std::chrono::nanoseconds;
 
-// Every fourth row: the smallest object the programs move is 9 pixels high and never leaves
-// its field by more than one step of 5 pixels, so at least one watched row crosses it wherever
-// it is, and reading a quarter of the rows keeps each look short.
+// Every fourth row: the smallest object of the programs watched, bounce9's patch, is 9 pixels
+// high and never leaves its field by more than one step of 5 pixels, so at least one watched
+// row crosses it wherever it is, and reading a quarter of the rows keeps each look short.
 constexpr int kRowStep = 4;
 constexpr nanoseconds kBetweenLooks = std::chrono::microseconds(200);
 // Above every other real-time thread of a test run, the display servers' (20) among them: on a
