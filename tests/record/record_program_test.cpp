@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: bounce-record <bounce9|bounce15|bounce3|bouncewide> --out DIR [--steps N] [--kind K] "
     "[--left D] [--right D] [--left-dot S] [--right-dot S] [--speed V] [--background RRGGBB] "
-    "[--transfer-test] [--depth 32|16] [--video FILE.mkv [--refresh HZ]]";
+    "[--transfer-test] [--depth 32|16|15] [--video FILE.mkv [--refresh HZ]]";
 
 struct BadArguments {
     std::string name;
