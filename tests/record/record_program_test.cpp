@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"bounce9", "--out", "OUT", "--background", "GG0000"},
                      "--background"},
         BadArguments{"depth_24", {"bounce9", "--out", "OUT", "--depth", "24"}, "--depth"},
+        BadArguments{"depth_30", {"bounce9", "--out", "OUT", "--depth", "30"}, "--depth"},
         BadArguments{
             "refresh_without_video", {"bounce9", "--out", "OUT", "--refresh", "60"}, "--video"},
         BadArguments{"refresh_zero",

@@ -10,12 +10,14 @@
 #include "profiles/bounce9.h"
 #include "profiles/picture_lists.h"
 #include "support/screen_check.h"
+#include "support/screen_colours.h"
 #include "support/x_window.h"
 #include "ui/calibration_dialog.h"
 
 namespace bounce {
 namespace {
 
+using testing::RootImage;
 using testing::screenDiffers;
 using testing::ShownField;
 
@@ -183,7 +185,11 @@ class CalibrationDialogTest : public QObject {
     DrawingControl& draw1() { return window_->DXDraw1(); }
     DrawingControl& draw2() { return window_->DXDraw2(); }
 
-    Surface white() { return filled(0x00FFFFFF); }
+    // White as the screen's depth has it, whatever raw value the program fills with.
+    Surface white() {
+        const auto value = testing::screenValue(RootImage::grab().depth(), Rgb{255, 255, 255});
+        return filled(value.value_or(0));
+    }
     Surface black() { return filled(0); }
     Surface filled(DeviceColour value) {
         Surface surface(draw1().surface().format(), draw1().width(), draw1().height());
