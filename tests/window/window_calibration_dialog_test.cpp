@@ -36,6 +36,8 @@ class CalibrationDialogTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { depth_ = RootImage::grab().depth(); }
+
     void init() {
         window_ = std::make_unique<TProjektionsfenster>(makeFieldSet(bounce9Profile.fields));
         window_->showMaximisedAndSetUp();
@@ -186,10 +188,7 @@ class CalibrationDialogTest : public QObject {
     DrawingControl& draw2() { return window_->DXDraw2(); }
 
     // White as the screen's depth has it, whatever raw value the program fills with.
-    Surface white() {
-        const auto value = testing::screenValue(RootImage::grab().depth(), Rgb{255, 255, 255});
-        return filled(value.value_or(0));
-    }
+    Surface white() { return filled(testing::screenValue(depth_, Rgb{255, 255, 255}).value_or(0)); }
     Surface black() { return filled(0); }
     Surface filled(DeviceColour value) {
         Surface surface(draw1().surface().format(), draw1().width(), draw1().height());
@@ -219,6 +218,7 @@ class CalibrationDialogTest : public QObject {
 
     std::unique_ptr<TProjektionsfenster> window_;
     std::unique_ptr<TMonitoreichen> dialog_;
+    int depth_ = 0;
 };
 
 }  // namespace bounce
