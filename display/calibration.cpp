@@ -7,9 +7,9 @@ namespace {
 constexpr DeviceColour kRawWhite = 0x00FFFFFF;
 constexpr DeviceColour kRawBlack = 0;
 
-void fillAndPresent(CalibrationFields fields, DeviceColour value) {
-    FillSurface(fields.DXDraw1, value);
-    FillSurface(fields.DXDraw2, value);
+void fillAndPresent(CalibrationFields fields, DeviceColour raw) {
+    FillSurface(fields.DXDraw1, rawDeviceColour(fields.DXDraw1, raw));
+    FillSurface(fields.DXDraw2, rawDeviceColour(fields.DXDraw2, raw));
     PresentSurface(fields.DXDraw1);
     PresentSurface(fields.DXDraw2);
 }

@@ -13,7 +13,8 @@ struct CalibrationFields {
 
 enum class CalibrationStep { Left, Right, Up, Down };
 
-// Lights both fields white, raw 0x00FFFFFF being white in every pixel format.
+// Lights both fields white with the raw value 0x00FFFFFF, white in every pixel format once
+// read as rawFillValue reads it.
 void lightFields(CalibrationFields fields);
 
 // Moves both fields by one pixel, in the order that keeps the pair together.

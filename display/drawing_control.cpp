@@ -72,6 +72,10 @@ DeviceColour ToDeviceColor(const DrawingControl& control, Colour colour) {
     return toDeviceColour(control.surface().format(), resolveColour(colour));
 }
 
+DeviceColour rawDeviceColour(const DrawingControl& control, DeviceColour raw) {
+    return rawFillValue(control.surface().format(), raw);
+}
+
 namespace {
 
 struct Rect {
@@ -156,7 +160,7 @@ void DrawPicture(const PictureList& list, int index, DrawingControl& target, int
     }
 
     const bool keyed = list.item(index).transparent;
-    if (surface.format() == PixelFormat::Rgb565) {
+    if (bytesPerPixel(surface.format()) == 2) {
         keyed ? copyRowsKeyed<std::uint16_t>(source, from, surface, to.left, to.top,
                                              picture.colourKey)
               : copyRows<std::uint16_t>(source, from, surface, to.left, to.top);

@@ -68,6 +68,10 @@ void FillSurface(DrawingControl& control, DeviceColour value);
 // The raw value that shows the colour on the control's surface; 0 when not set up.
 DeviceColour ToDeviceColor(const DrawingControl& control, Colour colour);
 
+// What a raw fill value written for the desktops the program was made for (the calibration's
+// white 0x00FFFFFF, a stop's black 0) is on the control's surface; see rawFillValue.
+DeviceColour rawDeviceColour(const DrawingControl& control, DeviceColour raw);
+
 // Copies item `index` of the list 1:1 with its top-left corner at (x, y), clipped to the
 // surface, leaving out colour-key pixels when the item is transparent.
 void DrawPicture(const PictureList& list, int index, DrawingControl& target, int x, int y,

@@ -69,7 +69,7 @@ Surface& Surface::operator=(Surface&& other) noexcept {
 DeviceColour Surface::pixel(int x, int y) const {
     assert(x >= 0 && x < width_ && y >= 0 && y < height_);
     const std::uint8_t* at = scanline(y) + x * bytesPerPixel(format_);
-    if (format_ == PixelFormat::Rgb565) {
+    if (bytesPerPixel(format_) == 2) {
         std::uint16_t value;
         std::memcpy(&value, at, sizeof value);
         return value;
@@ -83,7 +83,7 @@ void Surface::setPixel(int x, int y, DeviceColour value) {
     assert(x >= 0 && x < width_ && y >= 0 && y < height_);
     std::uint8_t* at = scanline(y) + x * bytesPerPixel(format_);
     value &= significantBits(format_);
-    if (format_ == PixelFormat::Rgb565) {
+    if (bytesPerPixel(format_) == 2) {
         const auto narrow = static_cast<std::uint16_t>(value);
         std::memcpy(at, &narrow, sizeof narrow);
     } else {

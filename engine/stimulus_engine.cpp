@@ -67,8 +67,8 @@ std::optional<PanelChange> StimulusEngine::HaltRun(const OperatorChoices& choice
 }
 
 PanelChange StimulusEngine::stopRun() {
-    FillSurface(fields_.DXDraw1, kBlack);
-    FillSurface(fields_.DXDraw2, kBlack);
+    FillSurface(fields_.DXDraw1, rawDeviceColour(fields_.DXDraw1, kBlack));
+    FillSurface(fields_.DXDraw2, rawDeviceColour(fields_.DXDraw2, kBlack));
     PresentSurface(fields_.DXDraw1);
     PresentSurface(fields_.DXDraw2);
     return {.beep = false,

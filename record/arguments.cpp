@@ -140,7 +140,7 @@ Colour colour(std::string_view text) {
 std::string usage() {
     return "usage: bounce-record <" + std::string(kDeliverableChoice) +
            "> --out DIR [--steps N] [--kind K] [--left D] [--right D] [--left-dot S] "
-           "[--right-dot S] [--speed V] [--background RRGGBB] [--transfer-test] [--depth 32|16] "
+           "[--right-dot S] [--speed V] [--background RRGGBB] [--transfer-test] [--depth 32|16|15] "
            "[--video FILE.mkv [--refresh HZ]]";
 }
 
@@ -219,10 +219,17 @@ Request parseArguments(std::span<const std::string_view> arguments) {
 
     if (has("--depth")) {
         const std::string_view depth = given.at("--depth");
-        if (depth != "32" && depth != "16") {
-            refuse("--depth " + quoted(depth) + " is neither 32 nor 16");
+        // A 30-bit desktop is not offered: its pixels narrow back to exactly the 32-bit ones in
+        // the frames' 8 bits a channel.
+        if (depth == "32") {
+            settings.format = PixelFormat::Xrgb8888;
+        } else if (depth == "16") {
+            settings.format = PixelFormat::Rgb565;
+        } else if (depth == "15") {
+            settings.format = PixelFormat::Rgb555;
+        } else {
+            refuse("--depth " + quoted(depth) + " is not 32, 16 or 15");
         }
-        settings.format = depth == "16" ? PixelFormat::Rgb565 : PixelFormat::Xrgb8888;
     }
     if (has("--video")) {
         if (given.at("--video").empty()) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
 
 #include "display/pixel_format.h"
 
@@ -59,21 +58,12 @@ void FieldCanvas::show(std::size_t index, const Surface& surface) {
     for (int y = 0; y < surface.height(); ++y) {
         const int canvasY = field.top - top_ + y;
         std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(canvasY) * width_;
-        const std::uint8_t* in = surface.scanline(y);
         for (const Span& span : visibleSpans(index, canvasY)) {
             for (int x = span.begin; x < span.end; ++x) {
                 const int surfaceX = x - fieldLeft;
-                if (surface.format() == PixelFormat::Rgb565) {
-                    std::uint16_t value;
-                    std::memcpy(&value, in + surfaceX * 2, sizeof value);
-                    const Rgb rgb = fromDeviceColour(PixelFormat::Rgb565, value);
-                    out[x] = std::uint32_t{rgb.red} << 16 | std::uint32_t{rgb.green} << 8 |
-                             std::uint32_t{rgb.blue};
-                } else {
-                    std::uint32_t value;
-                    std::memcpy(&value, in + surfaceX * 4, sizeof value);
-                    out[x] = value & significantBits(PixelFormat::Xrgb8888);
-                }
+                const Rgb rgb = fromDeviceColour(surface.format(), surface.pixel(surfaceX, y));
+                out[x] = std::uint32_t{rgb.red} << 16 | std::uint32_t{rgb.green} << 8 |
+                         std::uint32_t{rgb.blue};
             }
         }
     }

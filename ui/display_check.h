@@ -10,14 +10,12 @@ namespace bounce {
 // made.
 void chooseX11Platform();
 
-// Whether the drawing surfaces can take a screen of this depth in bits per pixel.
-bool depthSupported(int depth);
-
 // Why the program cannot show itself on the X display named by DISPLAY, in words for the
-// operator, or nothing when it can: the display must be reachable and its default screen of a
-// depth the surfaces take. Called before the QApplication is made, because Qt ends the process
-// with an abort when it finds no display, and paints its forms blank on a screen of a depth it
-// cannot draw.
+// operator, or nothing when it can: the display must be reachable and its default screen's
+// visual one that the fields draw pixel for pixel (pixelFormatFor). Called before the
+// QApplication is made, because Qt ends the process with an abort when it finds no display,
+// paints its forms blank on a screen of a depth it cannot draw, and a program whose fields
+// can't be set up would look alive and show nothing.
 std::optional<std::string> displayProblem();
 
 }  // namespace bounce

@@ -8,13 +8,14 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "display/screen.h"
+#include "display/x11/x_visual.h"
 
 namespace bounce {
 
@@ -49,54 +50,6 @@ ReplyPointer<Reply> own(Reply* reply) {
 bool failed(xcb_connection_t* connection, xcb_void_cookie_t cookie) {
     auto error = own(xcb_request_check(connection, cookie));
     return error != nullptr;
-}
-
-const xcb_visualtype_t* findVisual(xcb_connection_t* connection, xcb_visualid_t id) {
-    for (auto roots = xcb_setup_roots_iterator(xcb_get_setup(connection)); roots.rem;
-         xcb_screen_next(&roots)) {
-        for (auto depths = xcb_screen_allowed_depths_iterator(roots.data); depths.rem;
-             xcb_depth_next(&depths)) {
-            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem;
-                 xcb_visualtype_next(&visuals)) {
-                if (visuals.data->visual_id == id) {
-                    return visuals.data;
-                }
-            }
-        }
-    }
-    return nullptr;
-}
-
-const xcb_format_t* findPixmapFormat(xcb_connection_t* connection, int depth) {
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    const xcb_format_t* formats = xcb_setup_pixmap_formats(setup);
-    const int count = xcb_setup_pixmap_formats_length(setup);
-    for (int i = 0; i < count; ++i) {
-        if (formats[i].depth == depth) {
-            return &formats[i];
-        }
-    }
-    return nullptr;
-}
-
-// The surface format that shows a window of this depth and visual pixel for pixel, if any:
-// 32-bit XRGB on a 24-bit TrueColor window, RGB565 on a 16-bit one.
-bool surfaceFormatFor(int depth, const xcb_visualtype_t& visual, const xcb_format_t& pixmapFormat,
-                      PixelFormat& format) {
-    if (visual._class != XCB_VISUAL_CLASS_TRUE_COLOR) {
-        return false;
-    }
-    if (depth == 24 && pixmapFormat.bits_per_pixel == 32 && visual.red_mask == 0xFF0000u &&
-        visual.green_mask == 0x00FF00u && visual.blue_mask == 0x0000FFu) {
-        format = PixelFormat::Xrgb8888;
-        return true;
-    }
-    if (depth == 16 && pixmapFormat.bits_per_pixel == 16 && visual.red_mask == 0xF800u &&
-        visual.green_mask == 0x07E0u && visual.blue_mask == 0x001Fu) {
-        format = PixelFormat::Rgb565;
-        return true;
-    }
-    return false;
 }
 
 PresentMode modeOf(std::uint8_t mode) {
@@ -267,18 +220,16 @@ void XField::makeResources() {
         throw SetUpError("Das Fenster des Stimulusfelds ist auf dem X-Server nicht zu finden.");
     }
     depth_ = geometry->depth;
-    const xcb_visualtype_t* visual = findVisual(c, attributes->visual);
-    const xcb_format_t* pixmapFormat = findPixmapFormat(c, depth_);
-    const bool nativeOrder = (xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) ==
-                             (std::endian::native == std::endian::little);
-    if (visual == nullptr || pixmapFormat == nullptr || !nativeOrder ||
-        !surfaceFormatFor(depth_, *visual, *pixmapFormat, format_)) {
+    const std::optional<VisualLayout> layout = visualLayout(c, attributes->visual, depth_);
+    const std::optional<PixelFormat> format = layout ? pixelFormatFor(*layout) : std::nullopt;
+    if (!format) {
         throw SetUpError("Die Stimulusfelder können in einem Fenster mit " +
                          std::to_string(depth_) +
                          " Bit Farbtiefe nicht Pixel für Pixel gezeigt werden.");
     }
+    format_ = *format;
     // Rows of an image on the server are padded to its scan-line unit.
-    const int padBytes = std::max(1, pixmapFormat->scanline_pad / 8);
+    const int padBytes = std::max(1, layout->scanlinePad / 8);
     const int rowBytes = width_ * bytesPerPixel(format_);
     pitch_ = (rowBytes + padBytes - 1) / padBytes * padBytes;
     const std::size_t bytes = static_cast<std::size_t>(pitch_) * static_cast<std::size_t>(height_);

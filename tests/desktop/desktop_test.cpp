@@ -266,13 +266,23 @@ INSTANTIATE_TEST_SUITE_P(
                       "keine Anzeige: der X-Server \":1999\" ist nicht erreichbar"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// On a screen of a depth the surfaces cannot take (the CTest entry starts an 8-bit one, with
-// no window manager), nothing is shown at all: not one window is made.
+// On a screen the fields cannot draw exactly, nothing is shown at all: not one window is made.
+// The CTest entries start such screens with no window manager: one of 8 bits, and one of 24
+// bits whose default visual is DirectColor, its pixels going through colour maps.
 TEST(UnusableScreen, EndsBeforeAnyWindowShows) {
     XSession x;
     const Window root = DefaultRootWindow(x.display());
     const int depth = DefaultDepth(x.display(), DefaultScreen(x.display()));
-    ASSERT_EQ(depth, 8) << "run on an 8-bit screen";
+    const int visualClass = DefaultVisual(x.display(), DefaultScreen(x.display()))->c_class;
+    std::string reason;
+    if (depth == 8) {
+        reason = "der Bildschirm hat 8 Bit Farbtiefe; das Programm braucht 15, 16, 24 oder 30 Bit";
+    } else if (depth == 24 && visualClass == DirectColor) {
+        reason =
+            "der Bildschirm hat 24 Bit Farbtiefe, aber keine Farbdarstellung, die das Programm "
+            "Pixel für Pixel zeigen kann; es braucht TrueColor mit 15, 16, 24 oder 30 Bit";
+    }
+    ASSERT_FALSE(reason.empty()) << "run on an 8-bit screen or a 24-bit DirectColor one";
     XSelectInput(x.display(), root, SubstructureNotifyMask);
     XSync(x.display(), True);
 
@@ -281,9 +291,7 @@ TEST(UnusableScreen, EndsBeforeAnyWindowShows) {
     ASSERT_TRUE(ending.has_value());
     EXPECT_FALSE(ending->signalled) << describe(*ending);
     EXPECT_EQ(ending->code, 1);
-    EXPECT_EQ(program.err(), deliverable +
-                                 ": der Bildschirm hat 8 Bit Farbtiefe; das Programm "
-                                 "braucht 15, 16, 24 oder 30 Bit\n");
+    EXPECT_EQ(program.err(), deliverable + ": " + reason + "\n");
     XSync(x.display(), False);
     EXPECT_EQ(XPending(x.display()), 0) << "the program made a window";
 }

@@ -137,9 +137,18 @@ class Operator : public ::testing::Test {
         return choices;
     }
 
+    // The surfaces' format on the test's screen, whose 30-bit visual has red in the high bits.
     PixelFormat screenFormat() {
-        return DefaultDepth(x.display(), DefaultScreen(x.display())) == 16 ? PixelFormat::Rgb565
-                                                                           : PixelFormat::Xrgb8888;
+        switch (DefaultDepth(x.display(), DefaultScreen(x.display()))) {
+            case 16:
+                return PixelFormat::Rgb565;
+            case 15:
+                return PixelFormat::Rgb555;
+            case 30:
+                return PixelFormat::X2r10g10b10;
+            default:
+                return PixelFormat::Xrgb8888;
+        }
     }
 
     // Whether a screen pixel lies under one of the program's other windows (the panel and the
@@ -299,8 +308,9 @@ class Operator : public ::testing::Test {
     std::string notLit(const ScreenImage& image, ControlGeometry field1, ControlGeometry field2) {
         Surface white1(screenFormat(), field1.width, field1.height);
         Surface white2(screenFormat(), field2.width, field2.height);
-        white1.fill(0xFFFFFF);
-        white2.fill(0xFFFFFF);
+        // White with every bit of each channel set, at every depth.
+        white1.fill(significantBits(screenFormat()));
+        white2.fill(significantBits(screenFormat()));
         std::string wrong = notBlack(image, {field1, field2});
         if (wrong.empty()) {
             wrong = fieldDifference(image, field1, white1, leftVisibleWidth());

@@ -139,6 +139,7 @@ TEST(Arguments, SpeedStepsDepthAndVideo) {
     EXPECT_EQ(parse({"bounce9", "--out", "x", "--video", "v.mkv"}).refresh, 60);
     EXPECT_EQ(parse({"bounce9", "--out", "x", "--speed", "10"}).choices.trackBarPosition, 10);
     EXPECT_EQ(parse({"bounce9", "--out", "x", "--depth", "32"}).format, PixelFormat::Xrgb8888);
+    EXPECT_EQ(parse({"bounce9", "--out", "x", "--depth", "15"}).format, PixelFormat::Rgb555);
 }
 
 TEST(Arguments, HelpAsksForTheUsageWhateverElseIsGiven) {

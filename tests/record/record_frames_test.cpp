@@ -83,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FillCase{"depth32", "32", 0x123456},
                       // RGB565 keeps 5, 6 and 5 bits (0x12 >> 3 = 2, 0x34 >> 2 = 13,
                       // 0x56 >> 3 = 10); a display widens them by repeating the top bits.
-                      FillCase{"depth16", "16", 0x103452}),
+                      FillCase{"depth16", "16", 0x103452},
+                      // RGB555 keeps 5 bits of each (2, 0x34 >> 3 = 6, 10).
+                      FillCase{"depth15", "15", 0x103152}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
 // bounce3 on white: the 19 x 19 black square of "Quadrat" at the left dot's start (80, 80),

@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: bounce-record <bounce9|bounce15|bounce3|bouncewide> --out DIR [--steps N] [--kind K] "
     "[--left D] [--right D] [--left-dot S] [--right-dot S] [--speed V] [--background RRGGBB] "
-    "[--transfer-test] [--depth 32|16] [--video FILE.mkv [--refresh HZ]]";
+    "[--transfer-test] [--depth 32|16|15] [--video FILE.mkv [--refresh HZ]]";
 
 struct BadArguments {
     std::string name;
@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"bounce9", "--out", "OUT", "--background", "GG0000"},
                      "--background"},
         BadArguments{"depth_24", {"bounce9", "--out", "OUT", "--depth", "24"}, "--depth"},
+        BadArguments{"depth_30", {"bounce9", "--out", "OUT", "--depth", "30"}, "--depth"},
         BadArguments{
             "refresh_without_video", {"bounce9", "--out", "OUT", "--refresh", "60"}, "--video"},
         BadArguments{"refresh_zero",

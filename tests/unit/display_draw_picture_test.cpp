@@ -135,7 +135,7 @@ TEST_P(ColourKey, LeavesOutExactlyThePixelsThatConvertToTheKey) {
     PictureList pictures{std::vector<PictureListItem>{{keyProbe(), c.transparent, c.key}}};
     DrawingControl control(screen, pictures, {0, 0, 4, 1});
     control.setUp();
-    FillSurface(control, 0x0841);  // distinct from every probe pixel in both formats
+    FillSurface(control, 0x0841);  // distinct from every probe pixel in every format
     DrawPicture(pictures, 0, control, 0, 0, 0);
     const Picture probe = keyProbe();
     for (int x = 0; x < 3; ++x) {
@@ -159,8 +159,45 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"redKey32", PixelFormat::Xrgb8888, true, clRed, {true, true, false}},
         KeyCase{"redKey16", PixelFormat::Rgb565, true, clRed, {true, true, false}},
         KeyCase{"opaqueIgnoresTheKey", PixelFormat::Xrgb8888, false, clWhite, {true, true, true}},
-        KeyCase{"opaqueIgnoresTheKey16", PixelFormat::Rgb565, false, clRed, {true, true, true}}),
+        KeyCase{"opaqueIgnoresTheKey16", PixelFormat::Rgb565, false, clRed, {true, true, true}},
+        // 253 >> 3 == 31: on 15 bits the grey is white too.
+        KeyCase{
+            "whiteKey15KeysNearWhite", PixelFormat::Rgb555, true, clWhite, {false, false, true}},
+        KeyCase{"redKey15", PixelFormat::Rgb555, true, clRed, {true, true, false}},
+        // Ten bits a channel keep every 8-bit level apart: only white itself is the key.
+        KeyCase{"whiteKey30", PixelFormat::X2r10g10b10, true, clWhite, {false, true, true}},
+        KeyCase{"clNoneIsWhite30", PixelFormat::X2r10g10b10, true, clNone, {false, true, true}},
+        KeyCase{"redKey30", PixelFormat::X2r10g10b10, true, clRed, {true, true, false}},
+        KeyCase{"redKey30BlueHigh", PixelFormat::X2b10g10r10, true, clRed, {true, true, false}},
+        KeyCase{
+            "whiteKey30BlueHigh", PixelFormat::X2b10g10r10, true, clWhite, {false, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// On a 30-bit surface a key of any grey level leaves out that level and no other, for each of
+// the 256 levels.
+TEST(DrawPicture, On30BitsEveryGreyLevelKeysOnlyItself) {
+    Picture greys{256, 1, {}};
+    for (int level = 0; level < 256; ++level) {
+        const auto v = static_cast<std::uint8_t>(level);
+        greys.pixels.push_back(Rgb{v, v, v});
+    }
+    RecordingScreen screen(PixelFormat::X2r10g10b10);
+    for (int key = 0; key < 256; ++key) {
+        const Colour keyColour = key << 16 | key << 8 | key;
+        PictureList pictures{std::vector<PictureListItem>{{greys, true, keyColour}}};
+        DrawingControl control(screen, pictures, {0, 0, 256, 1});
+        control.setUp();
+        FillSurface(control, 0x1);  // no grey level converts to 1
+        DrawPicture(pictures, 0, control, 0, 0, 0);
+        for (int x = 0; x < 256; ++x) {
+            // The level widened to 10 bits by repeating its top two bits, in all three channels.
+            const auto level = static_cast<DeviceColour>(x);
+            const DeviceColour grey = (level << 2 | level >> 6) * 0x100401u;
+            ASSERT_EQ(control.surface().pixel(x, 0), x == key ? 1u : grey)
+                << "key " << key << ", pixel " << x;
+        }
+    }
+}
 
 TEST(DrawPicture, APictureOfOnlyItsKeyColourChangesNothing) {
     RecordingScreen screen;

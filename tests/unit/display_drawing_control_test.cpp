@@ -39,7 +39,9 @@ TEST(DrawingControl, BeforeSetUpEveryOperationIsHarmless) {
 }
 
 TEST(DrawingControl, SetUpMakesABlackSurfaceOfTheControlsSizeInTheDesktopsFormat) {
-    for (const PixelFormat format : {PixelFormat::Xrgb8888, PixelFormat::Rgb565}) {
+    for (const PixelFormat format :
+         {PixelFormat::Xrgb8888, PixelFormat::Rgb565, PixelFormat::Rgb555, PixelFormat::X2r10g10b10,
+          PixelFormat::X2b10g10r10}) {
         Field field(format);
         field.control.setUp();
         EXPECT_TRUE(IsDrawable(field.control));
@@ -76,7 +78,12 @@ TEST(DrawingControl, FillTakesTheRawValueCutToTheFormatsBits) {
                 {PixelFormat::Rgb565, 0x00FFFFFF, 0xFFFF},
                 {PixelFormat::Xrgb8888, 0xAB123456, 0x123456},
                 {PixelFormat::Rgb565, 0x12345678, 0x5678},
-                {PixelFormat::Rgb565, 0, 0}};
+                {PixelFormat::Rgb565, 0, 0},
+                {PixelFormat::Rgb555, 0x00FFFFFF, 0x7FFF},
+                {PixelFormat::Rgb555, 0x12345678, 0x5678},
+                {PixelFormat::X2r10g10b10, 0x3FFFFFFF, 0x3FFFFFFF},
+                {PixelFormat::X2r10g10b10, 0xC4834159, 0x04834159},
+                {PixelFormat::X2b10g10r10, 0x15934048, 0x15934048}};
     for (const auto& row : rows) {
         Field field(row.format);
         field.control.setUp();
@@ -100,6 +107,13 @@ TEST(DrawingControl, ToDeviceColorConvertsLikeThePicturesAndLeavesTheSurfaceAlon
         {PixelFormat::Xrgb8888, clBtnFace, 0xD4D0C8},  // a system colour
         {PixelFormat::Xrgb8888, clWindowText, 0x000000},
         {PixelFormat::Xrgb8888, systemColour(200), 0x000000},
+        {PixelFormat::Rgb555, 0x0000FF, 0x7C00},
+        {PixelFormat::Rgb555, 0xFCFCFC, 0x7FFF},
+        {PixelFormat::X2r10g10b10, 0x0000FF, 0x3FF00000},
+        {PixelFormat::X2r10g10b10, clNone, 0x3FFFFFFF},
+        {PixelFormat::X2r10g10b10, 0xFCFCFC, 0x3F3FCFF3},  // 10 bits keep 252 apart from white
+        {PixelFormat::X2r10g10b10, clBtnFace, 0x353D0F23},
+        {PixelFormat::X2b10g10r10, 0x0000FF, 0x000003FF},
     };
     for (const auto& row : rows) {
         Field field(row.format);
@@ -177,15 +191,23 @@ struct Pair {
 };
 
 TEST(Calibration, LightingTurnsBothFieldsWhiteAndBlankingTurnsThemBlack) {
-    for (const PixelFormat format : {PixelFormat::Xrgb8888, PixelFormat::Rgb565}) {
+    // White as each format has it; the right field stays on a 32-bit screen throughout.
+    const struct {
+        PixelFormat format;
+        DeviceColour white;
+    } rows[] = {{PixelFormat::Xrgb8888, 0xFFFFFF},
+                {PixelFormat::Rgb565, 0xFFFF},
+                {PixelFormat::Rgb555, 0x7FFF},
+                {PixelFormat::X2r10g10b10, 0x3FFFFFFF},
+                {PixelFormat::X2b10g10r10, 0x3FFFFFFF}};
+    for (const auto& row : rows) {
         Pair pair;
-        pair.screen1.changeFormat(format);
+        pair.screen1.changeFormat(row.format);
         pair.DXDraw1.setUp();
         pair.DXDraw2.setUp();
         lightFields(pair.fields);
         EXPECT_EQ(pair.journal, (std::vector<std::string>{"present DXDraw1", "present DXDraw2"}));
-        EXPECT_EQ(fromDeviceColour(format, pair.screen1.shown.back().image.pixel(0, 0)),
-                  (Rgb{255, 255, 255}));
+        EXPECT_TRUE(allPixelsAre(pair.screen1.shown.back().image, row.white));
         EXPECT_TRUE(allPixelsAre(pair.screen2.shown.back().image, 0xFFFFFF));
         blankFields(pair.fields);
         EXPECT_TRUE(allPixelsAre(pair.screen1.shown.back().image, 0));

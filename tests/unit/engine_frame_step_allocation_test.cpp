@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "display/drawing_control.h"
 #include "display/frame_timer.h"
@@ -87,14 +88,29 @@ struct Case {
     PixelFormat format;
 };
 
+std::string depthName(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::Rgb565:
+            return "16bit";
+        case PixelFormat::Rgb555:
+            return "15bit";
+        case PixelFormat::X2r10g10b10:
+        case PixelFormat::X2b10g10r10:
+            return "30bit";
+        case PixelFormat::Xrgb8888:
+            break;
+    }
+    return "32bit";
+}
+
 void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.deliverable->name << (c.format == PixelFormat::Rgb565 ? " 16-bit" : " 32-bit");
+    *out << c.deliverable->name << " " << depthName(c.format);
 }
 
 class FrameStepAllocations : public ::testing::TestWithParam<Case> {};
 
 // Dots moving over the random field on both sides, long enough to turn at several edges, on a
-// 32-bit and a 16-bit desktop (plain and keyed copies differ per format).
+// desktop of every depth (plain and keyed copies differ per pixel size).
 TEST_P(FrameStepAllocations, TicksOfARunAllocateNothing) {
     const BuildProfile& profile = *GetParam().deliverable->profile;
     testing::NullScreen screen1(GetParam().format);
@@ -129,17 +145,18 @@ TEST_P(FrameStepAllocations, TicksOfARunAllocateNothing) {
 std::vector<Case> cases() {
     std::vector<Case> all;
     for (const ExpectedDeliverable& deliverable : testing::kExpectedDeliverables) {
-        all.push_back({&deliverable, PixelFormat::Xrgb8888});
-        all.push_back({&deliverable, PixelFormat::Rgb565});
+        for (const PixelFormat format : {PixelFormat::Xrgb8888, PixelFormat::Rgb565,
+                                         PixelFormat::Rgb555, PixelFormat::X2r10g10b10}) {
+            all.push_back({&deliverable, format});
+        }
     }
     return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliverables, FrameStepAllocations, ::testing::ValuesIn(cases()),
                          [](const auto& info) {
-                             return std::string(info.param.deliverable->name) +
-                                    (info.param.format == PixelFormat::Rgb565 ? "_16bit"
-                                                                              : "_32bit");
+                             return std::string(info.param.deliverable->name) + "_" +
+                                    depthName(info.param.format);
                          });
 
 }  // namespace

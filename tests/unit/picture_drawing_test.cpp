@@ -92,11 +92,11 @@ int mismatches(const Field& field, int left, int top, int right, int bottom, Exp
 
 TEST(EveryDeliverable, ItsWhiteKeyPictureChangesNothingWhereverItIsDrawn) {
     for (const Deliverable& deliverable : kDeliverables) {
-        for (const PixelFormat format : {PixelFormat::Xrgb8888, PixelFormat::Rgb565}) {
+        for (const PixelFormat format : {PixelFormat::Xrgb8888, PixelFormat::Rgb565,
+                                         PixelFormat::Rgb555, PixelFormat::X2r10g10b10}) {
             for (const bool left : {true, false}) {
-                SCOPED_TRACE(::testing::Message()
-                             << deliverable.name << (left ? " left" : " right")
-                             << (format == PixelFormat::Rgb565 ? " 16-bit" : " 32-bit"));
+                SCOPED_TRACE(::testing::Message() << deliverable.name << (left ? " left" : " right")
+                                                  << " format " << static_cast<int>(format));
                 const BuildProfile& profile = *deliverable.profile;
                 Field field(profile, left ? profile.fields.draw1 : profile.fields.draw2, format);
                 // Over a background with black and white in it, and a colour.
@@ -309,15 +309,19 @@ TEST(FullBuilds, ObjectLeavesOutItsKeyColourAndNothingElse) {
     }
 }
 
-// On a 16-bit desktop the dot's edge pixel of grey 253 turns into the same value as white and
-// so counts as key; on a 32-bit one it stays a grey of its own.
-TEST(FullBuilds, NearWhiteEdgeOfTheSmallestDotIsKeyedOnlyOn16Bits) {
+// On a 16- or 15-bit desktop the dot's edge pixel of grey 253 turns into the same value as white
+// and so counts as key; on a 32- or 30-bit one it stays a grey of its own.
+TEST(FullBuilds, NearWhiteEdgeOfTheSmallestDotIsKeyedOnlyOn16And15Bits) {
     const struct {
+        const char* name;
         PixelFormat format;
         bool drawn;
-    } rows[] = {{PixelFormat::Xrgb8888, true}, {PixelFormat::Rgb565, false}};
+    } rows[] = {{"32-bit", PixelFormat::Xrgb8888, true},
+                {"16-bit", PixelFormat::Rgb565, false},
+                {"15-bit", PixelFormat::Rgb555, false},
+                {"30-bit", PixelFormat::X2r10g10b10, true}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.format == PixelFormat::Rgb565 ? "16-bit" : "32-bit");
+        SCOPED_TRACE(row.name);
         Field field(bounce9Profile, bounce9Profile.fields.draw1, row.format);
         field.fill(clBlack);
         const Picture& dot = field.picture(5);

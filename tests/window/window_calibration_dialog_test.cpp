@@ -10,12 +10,14 @@
 #include "profiles/bounce9.h"
 #include "profiles/picture_lists.h"
 #include "support/screen_check.h"
+#include "support/screen_colours.h"
 #include "support/x_window.h"
 #include "ui/calibration_dialog.h"
 
 namespace bounce {
 namespace {
 
+using testing::RootImage;
 using testing::screenDiffers;
 using testing::ShownField;
 
@@ -34,6 +36,8 @@ class CalibrationDialogTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { depth_ = RootImage::grab().depth(); }
+
     void init() {
         window_ = std::make_unique<TProjektionsfenster>(makeFieldSet(bounce9Profile.fields));
         window_->showMaximisedAndSetUp();
@@ -183,7 +187,8 @@ class CalibrationDialogTest : public QObject {
     DrawingControl& draw1() { return window_->DXDraw1(); }
     DrawingControl& draw2() { return window_->DXDraw2(); }
 
-    Surface white() { return filled(0x00FFFFFF); }
+    // White as the screen's depth has it, whatever raw value the program fills with.
+    Surface white() { return filled(testing::screenValue(depth_, Rgb{255, 255, 255}).value_or(0)); }
     Surface black() { return filled(0); }
     Surface filled(DeviceColour value) {
         Surface surface(draw1().surface().format(), draw1().width(), draw1().height());
@@ -213,6 +218,7 @@ class CalibrationDialogTest : public QObject {
 
     std::unique_ptr<TProjektionsfenster> window_;
     std::unique_ptr<TMonitoreichen> dialog_;
+    int depth_ = 0;
 };
 
 }  // namespace bounce

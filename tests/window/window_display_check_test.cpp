@@ -61,24 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
                            "keine Anzeige: der X-Server \":1999\" ist nicht erreichbar"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct DepthCase {
-    int depth;
-    bool supported;
-};
-
-class ScreenDepth : public ::testing::TestWithParam<DepthCase> {};
-
-TEST_P(ScreenDepth, OnlyDepthsTheSurfacesTakeAreAccepted) {
-    EXPECT_EQ(depthSupported(GetParam().depth), GetParam().supported);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Depths, ScreenDepth,
-    ::testing::Values(DepthCase{1, false}, DepthCase{4, false}, DepthCase{8, false},
-                      DepthCase{12, false}, DepthCase{15, true}, DepthCase{16, true},
-                      DepthCase{24, true}, DepthCase{30, true}, DepthCase{32, false}),
-    [](const auto& info) { return "Depth" + std::to_string(info.param.depth); });
-
 struct PlatformCase {
     const char* name;
     std::optional<std::string> setting;

@@ -10,6 +10,7 @@
 #include "display/x11/projection_window.h"
 #include "engine/stimulus_engine.h"
 #include "moving_dots.h"
+#include "profiles/bounce15.h"
 #include "profiles/bounce3.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
@@ -17,6 +18,7 @@
 #include "support/error_boxes.h"
 #include "support/root_image.h"
 #include "support/screen_check.h"
+#include "support/screen_colours.h"
 #include "support/x_window.h"
 #include "ui/projection_window_start.h"
 
@@ -50,6 +52,52 @@ std::vector<ShownField> bothFields(TProjektionsfenster& window) {
 void fillAndPresent(DrawingControl& control, DeviceColour value) {
     FillSurface(control, value);
     PresentSurface(control);
+}
+
+// A colour as the colour dialogs deliver it, 0x00BBGGRR, bits above 23 ignored: so clNone as a
+// key is white.
+Rgb rgbOf(Colour colour) {
+    const auto value = static_cast<std::uint32_t>(colour);
+    return Rgb{static_cast<std::uint8_t>(value & 0xFFu),
+               static_cast<std::uint8_t>((value >> 8) & 0xFFu),
+               static_cast<std::uint8_t>((value >> 16) & 0xFFu)};
+}
+
+// The fill under the pictures: no picture has this colour, at any depth.
+constexpr Rgb kUnderPictures{0x60, 0x40, 0x20};
+
+// The first pixel of `field` on `screen` that is not what the screen of `depth` must show with
+// `item` drawn at (-offset.x, -offset.y) over kUnderPictures: the picture's colour where the
+// picture lies and is not keyed, the fill elsewhere. Pixels inside `hidden` (client coordinates)
+// lie under another field and are left out. Empty when there is none.
+std::string pictureDifference(const RootImage& screen, QPoint clientOrigin, QRect field,
+                              QRect hidden, int depth, const PictureListItem& item, QPoint offset) {
+    const Picture& picture = item.picture;
+    const auto shown = [depth](Rgb rgb) { return testing::screenValue(depth, rgb).value(); };
+    const std::uint32_t key = shown(rgbOf(item.transparentColor));
+    const std::uint32_t fill = shown(kUnderPictures);
+    for (int y = 0; y < field.height(); ++y) {
+        for (int x = 0; x < field.width(); ++x) {
+            const QPoint inClient = field.topLeft() + QPoint(x, y);
+            if (hidden.contains(inClient)) {
+                continue;
+            }
+            const QPoint inPicture = QPoint(x, y) + offset;
+            std::uint32_t expected = fill;
+            if (inPicture.x() < picture.width && inPicture.y() < picture.height) {
+                const std::uint32_t colour = shown(picture.at(inPicture.x(), inPicture.y()));
+                expected = item.transparent && colour == key ? fill : colour;
+            }
+            const std::uint32_t actual = screen.raw(clientOrigin + inClient);
+            if (actual != expected) {
+                return "picture pixel (" + std::to_string(inPicture.x()) + ", " +
+                       std::to_string(inPicture.y()) + ") at field pixel (" + std::to_string(x) +
+                       ", " + std::to_string(y) + ") is " + std::to_string(actual) + ", not " +
+                       std::to_string(expected);
+            }
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -121,6 +169,56 @@ class ProjectionWindowTest : public QObject {
         engine.ToggleRun(choices);
         difference = screenDiffers(window, {});
         QVERIFY2(!difference, difference.value_or("").c_str());
+    }
+
+    // Every picture of every deliverable, drawn over a filled field, reaches the screen in the
+    // colours the screen's depth gives it, computed here from the picture's 24-bit colours;
+    // a keyed picture leaves the fill exactly where the depth shows its colour as the key's.
+    // Pictures larger than a field are drawn at offsets until each of their pixels was shown.
+    void everyPictureReachesTheScreenInTheScreensColours_data() {
+        QTest::addColumn<const BuildProfile*>("profile");
+        QTest::newRow("bounce9") << &bounce9Profile;
+        QTest::newRow("bounce15") << &bounce15Profile;
+        QTest::newRow("bounce3") << &bounce3Profile;
+        QTest::newRow("bouncewide") << &bouncewideProfile;
+    }
+    void everyPictureReachesTheScreenInTheScreensColours() {
+        QFETCH(const BuildProfile*, profile);
+        TProjektionsfenster window(makeFieldSet(profile->fields));
+        window.showMaximisedAndSetUp();
+        const int depth = RootImage::grab().depth();
+        QVERIFY2(testing::screenValue(depth, kUnderPictures).has_value(),
+                 qPrintable(QStringLiteral("no colours known for depth %1").arg(depth)));
+        DrawingControl& left = window.DXDraw1();
+        DrawingControl& right = window.DXDraw2();
+        // The fill as the dialogs would give it, 0x00BBGGRR.
+        const Colour under =
+            kUnderPictures.blue << 16 | kUnderPictures.green << 8 | kUnderPictures.red;
+        const PictureList& list = window.DXImageList1();
+        for (int index = 0; index < list.count(); ++index) {
+            const PictureListItem& item = list.item(index);
+            for (int oy = 0; oy < item.picture.height; oy += left.height()) {
+                for (int ox = 0; ox < item.picture.width; ox += left.width()) {
+                    for (DrawingControl* control : {&left, &right}) {
+                        FillSurface(*control, ToDeviceColor(*control, under));
+                        DrawPicture(control->pictureList(), index, *control, -ox, -oy, 0);
+                        PresentSurface(*control);
+                    }
+                    const RootImage screen = RootImage::grab();
+                    const QPoint origin = testing::clientAreaOnScreen(window).origin;
+                    // In bouncewide the right field lies above the left one's last column.
+                    for (const auto& [field, hidden] : {std::pair{placeOf(left), placeOf(right)},
+                                                        std::pair{placeOf(right), QRect()}}) {
+                        const std::string difference = pictureDifference(
+                            screen, origin, field, hidden, depth, item, QPoint(ox, oy));
+                        QVERIFY2(difference.empty(),
+                                 qPrintable(QStringLiteral("picture %1: %2")
+                                                .arg(index)
+                                                .arg(QString::fromStdString(difference))));
+                    }
+                }
+            }
+        }
     }
 
     // A run counts its own presents, and its stop sums them up in one line: here five frame

@@ -19,7 +19,7 @@ ScreenPixels readScreenPixels(Display* display) {
     result.values.reserve(static_cast<std::size_t>(result.width) *
                           static_cast<std::size_t>(result.height));
     // XGetPixel leaves bits above the depth as the server sent them.
-    const unsigned long mask = result.depth == 16 ? 0xFFFFu : 0xFFFFFFu;
+    const unsigned long mask = result.depth >= 32 ? 0xFFFFFFFFu : (1ul << result.depth) - 1;
     for (int y = 0; y < result.height; ++y) {
         for (int x = 0; x < result.width; ++x) {
             result.values.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & mask));

@@ -9,7 +9,8 @@ struct _XDisplay;
 
 namespace bounce::testing {
 
-// The whole screen as raw pixel values of its visual: 0xRRGGBB at 24 bits, RGB565 at 16.
+// The whole screen as raw pixel values of its visual: 0xRRGGBB at 24 bits, RGB565 at 16,
+// RGB555 at 15, 10 bits a channel at 30.
 struct ScreenPixels {
     int width = 0;
     int height = 0;

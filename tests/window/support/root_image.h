@@ -13,7 +13,7 @@ namespace bounce::testing {
 
 // What the X server shows on the whole screen, read back pixel by pixel through a connection
 // of the test's own, as raw pixel values of the screen's visual: 0xRRGGBB on a 24-bit
-// screen, RGB565 on a 16-bit one.
+// screen, RGB565 on a 16-bit one, RGB555 on a 15-bit one, 10 bits a channel on a 30-bit one.
 class RootImage {
   public:
     // Waits until the X server has carried out every request of the program under test, so
