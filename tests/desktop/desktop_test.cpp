@@ -38,6 +38,10 @@ using e2e::XSession;
 std::string deliverable;
 std::string programPath;
 
+// How long the program may take to end once a signal has come: a second, and the time its
+// sanitizers take at exit in a sanitized build.
+constexpr double kSecondsToEnd = 1.0 + BOUNCE_SANITIZER_EXIT_SECONDS;
+
 bool fullBuild() {
     return deliverable != "bouncewide";
 }
@@ -443,7 +447,7 @@ TEST_P(EndedBySignalInTheColourDialog, TheProgramEndsCleanly) {
     keys(panel, {"alt+h"});
     ASSERT_TRUE(x.waitForWindow("Farbauswahl").has_value());
     kill(program->pid(), GetParam());
-    expectEndsWith(0, 1);
+    expectEndsWith(0, kSecondsToEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignalInTheColourDialog,
@@ -460,8 +464,8 @@ TEST_P(SignalDuringAStartUpErrorBox, TheProgramEndsWithinASecond) {
     Program program;
     ASSERT_TRUE(x.waitForWindow("Tarvo").has_value()) << "no error box: " << program.err();
     kill(program.pid(), GetParam());
-    const std::optional<Ending> ending = program.waitForEnd(1);
-    ASSERT_TRUE(ending.has_value()) << "the program did not end within a second";
+    const std::optional<Ending> ending = program.waitForEnd(kSecondsToEnd);
+    ASSERT_TRUE(ending.has_value()) << "the program did not end within " << kSecondsToEnd << " s";
     EXPECT_FALSE(ending->signalled) << describe(*ending);
     EXPECT_EQ(ending->code, 0) << program.err();
 }
