@@ -8,10 +8,9 @@ inline constexpr std::string_view kStartCaption = "&Start";
 inline constexpr std::string_view kStopCaption = "&Stopp";
 
 // What the control panel shows after the run control acted: the Start button's caption,
-// whether "&wechseln" can be clicked, whether the frame timer runs, and whether the click
-// sounds the alert. The panel applies it in this order.
+// whether "&wechseln" can be clicked and whether the frame timer runs. The panel applies it in
+// this order.
 struct PanelChange {
-    bool beep = false;
     bool wechselButtonEnabled = true;
     std::string_view startButtonCaption = kStartCaption;
     bool timerEnabled = false;

@@ -33,15 +33,15 @@ void StimulusEngine::readOptions(const OperatorChoices& choices) {
                    state_.rightDotPicture, state_.stimulusBackground);
 }
 
-PanelChange StimulusEngine::ToggleRun(const OperatorChoices& choices) {
+PanelChange StimulusEngine::ToggleRun(const OperatorChoices& choices,
+                                      const std::function<void()>& beep) {
     readOptions(choices);
+    // Every click of the Start button beeps, the one that stops too; HaltRun does not.
+    beep();
     state_.speed = choices.trackBarPosition;
 
     if (choices.startButtonCaption != kStartCaption) {
-        // Every click of the Start button beeps, the one that stops too; HaltRun does not.
-        PanelChange stopped = stopRun();
-        stopped.beep = true;
-        return stopped;
+        return stopRun();
     }
     if (profile_.switches.hasColourDialogs) {
         // Each surface gets the colour converted for its own format. Nothing is presented:
@@ -53,10 +53,12 @@ PanelChange StimulusEngine::ToggleRun(const OperatorChoices& choices) {
     state_.right.y = profile_.motion.rightStart.y;
     state_.left.x = profile_.motion.leftStart.x;
     state_.left.y = profile_.motion.leftStart.y;
-    return {.beep = true,
-            .wechselButtonEnabled = false,
-            .startButtonCaption = kStopCaption,
-            .timerEnabled = true};
+    return {
+        .wechselButtonEnabled = false, .startButtonCaption = kStopCaption, .timerEnabled = true};
+}
+
+PanelChange StimulusEngine::ToggleRun(const OperatorChoices& choices) {
+    return ToggleRun(choices, [] {});
 }
 
 std::optional<PanelChange> StimulusEngine::HaltRun(const OperatorChoices& choices) {
@@ -71,10 +73,8 @@ PanelChange StimulusEngine::stopRun() {
     FillSurface(fields_.DXDraw2, rawDeviceColour(fields_.DXDraw2, kBlack));
     PresentSurface(fields_.DXDraw1);
     PresentSurface(fields_.DXDraw2);
-    return {.beep = false,
-            .wechselButtonEnabled = true,
-            .startButtonCaption = kStartCaption,
-            .timerEnabled = false};
+    return {
+        .wechselButtonEnabled = true, .startButtonCaption = kStartCaption, .timerEnabled = false};
 }
 
 void StimulusEngine::DXTimer1Timer(int /*lagCount*/) {

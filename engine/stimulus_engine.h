@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "display/drawing_control.h"
@@ -29,7 +30,13 @@ class StimulusEngine {
     StimulusEngine(const BuildProfile& profile, StimulusFields fields);
 
     // The click of the Start button: starts a run when the caption is exactly "&Start",
-    // stops it otherwise.
+    // stops it otherwise. Every click sounds `beep` once, when the choices have been read and
+    // before anything is filled or presented, so that a click that stops a run is heard before
+    // the fields go black. Asking for the sound must return at once.
+    PanelChange ToggleRun(const OperatorChoices& choices, const std::function<void()>& beep);
+
+    // The same click where nobody would hear it: the tools that run the engine without the
+    // panel.
     PanelChange ToggleRun(const OperatorChoices& choices);
 
     // Stops a run, if the caption is exactly "&Stopp", before the properties dialog opens;

@@ -32,6 +32,7 @@ namespace bounce {
 
 namespace {
 
+constexpr int kEnded = 0;
 constexpr int kCannotShow = 1;
 
 // A run's timing is counted from its start; when it stops, whoever started the program, a
@@ -70,7 +71,7 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
     watchDisplayConnection();
     useGermanTexts(application);
     keepQtSettingsToThisRun();
-    const TerminationSignals terminationSignals;
+    TerminationSignals terminationSignals;
     const std::unique_ptr<AlertSound> bell = makeDesktopBell();
 
     SteadyMillisecondClock clock;
@@ -102,6 +103,11 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         }
 
         hauptformular.attach(okBottomDlg, monitoreichen, engine);
+        // A signal during start-up ended no more than the loop of an error box, if one was
+        // open; the program ends now as it would have from the panel, which never shows.
+        if (terminationSignals.anyArrived()) {
+            return kEnded;
+        }
         bringToFront(hauptformular);
         return TarvoApplication::exec();
     } catch (const std::exception& error) {

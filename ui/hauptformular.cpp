@@ -118,14 +118,11 @@ void THauptformular::Button3Click() {
 
 void THauptformular::StartButtonClick() {
     const bool wasRunning = DXTimer1.enabled();
-    apply(partners().engine.ToggleRun(choices()));
+    apply(partners().engine.ToggleRun(choices(), [this] { alertSound_.play(); }));
     noteRunChange(wasRunning);
 }
 
 void THauptformular::apply(const PanelChange& change) {
-    if (change.beep) {
-        alertSound_.play();
-    }
     WechselButton->setEnabled(change.wechselButtonEnabled);
     StartButton->setText(qtText(change.startButtonCaption));
     DXTimer1.setEnabled(change.timerEnabled);

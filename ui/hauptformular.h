@@ -24,7 +24,7 @@ class TOKBottomDlg;
 // "&Eigenschaften" it hands the engine the operator's choices as a value and shows what the
 // engine answers. Closing it ends the program. The colour buttons and the Transfer-Test check
 // box exist only in deliverables that have them (null otherwise). Every click of the Start
-// button sounds `alertSound`.
+// button sounds `alertSound` where the engine asks for it, before the fields change.
 class THauptformular : public QWidget {
     Q_OBJECT
 

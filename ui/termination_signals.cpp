@@ -58,12 +58,22 @@ TerminationSignals::~TerminationSignals() {
     close(sockets_[1]);
 }
 
+bool TerminationSignals::anyArrived() {
+    drain();
+    return anyArrived_;
+}
+
 void TerminationSignals::arrived() {
-    char bytes[16];
-    while (read(sockets_[1], bytes, sizeof bytes) > 0) {
-    }
+    drain();
     // As closing the main form does: every event loop ends, a modal one included.
     QCoreApplication::exit(0);
+}
+
+void TerminationSignals::drain() {
+    char bytes[16];
+    while (read(sockets_[1], bytes, sizeof bytes) > 0) {
+        anyArrived_ = true;
+    }
 }
 
 }  // namespace bounce

@@ -12,6 +12,9 @@ namespace bounce {
 // A signal handler may do next to nothing, so it only writes the signal into a socket that
 // the event loop watches; the loop then ends on the user-interface thread. The default
 // handling comes back when this object goes, so that a signal during shutdown still ends it.
+//
+// Before the program's own loop runs, only the loops of start-up's error boxes can end, and
+// start-up would go on to show the panel; so it asks `anyArrived` before it does.
 class TerminationSignals : public QObject {
     Q_OBJECT
 
@@ -21,11 +24,17 @@ class TerminationSignals : public QObject {
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
+    // Whether a termination signal has come, one that no event loop has seen yet included.
+    bool anyArrived();
+
   private:
     void arrived();
+    // Empties the socket, noting whether it held a signal.
+    void drain();
 
     int sockets_[2] = {-1, -1};
     QSocketNotifier* notifier_ = nullptr;
+    bool anyArrived_ = false;
 };
 
 }  // namespace bounce

@@ -28,7 +28,9 @@ endif()
 
 expect_files(${packages}
   "-rwxr-xr-x ./usr/bin/bounce-record"
-  "-rw-r--r-- ./usr/share/doc/bounce-record/copyright")
+  "-rw-r--r-- ./usr/share/doc/bounce-record/changelog.gz"
+  "-rw-r--r-- ./usr/share/doc/bounce-record/copyright"
+  "-rw-r--r-- ./usr/share/man/man1/bounce-record.1.gz")
 
 run(unpacked dpkg-deb --extract ${packages} ${WORK_DIR}/root)
 run(help ${WORK_DIR}/root/usr/bin/bounce-record --help)

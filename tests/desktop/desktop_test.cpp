@@ -38,6 +38,10 @@ using e2e::XSession;
 std::string deliverable;
 std::string programPath;
 
+// How long the program may take to end once a signal has come: a second, and the time its
+// sanitizers take at exit in a sanitized build.
+constexpr double kSecondsToEnd = 1.0 + BOUNCE_SANITIZER_EXIT_SECONDS;
+
 bool fullBuild() {
     return deliverable != "bouncewide";
 }
@@ -436,6 +440,46 @@ TEST_P(EndedBySignal, DuringARunTheProgramEndsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+class EndedBySignalInTheColourDialog : public OnTheDesktop,
+                                       public ::testing::WithParamInterface<int> {};
+
+// The colour dialog waits for the operator in an event loop of its own; a signal ends the
+// program all the same.
+TEST_P(EndedBySignalInTheColourDialog, TheProgramEndsCleanly) {
+    if (!fullBuild()) {
+        GTEST_SKIP() << "this build has no colour dialogs";
+    }
+    start();
+    keys(panel, {"alt+h"});
+    ASSERT_TRUE(x.waitForWindow("Farbauswahl").has_value());
+    kill(program->pid(), GetParam());
+    expectEndsWith(0, kSecondsToEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignalInTheColourDialog,
+                         ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// A field that cannot be set up (the CTest entry runs bounce9 with a right field wider than
+// any X window) opens an error box at start, which waits for the operator in an event loop of
+// its own. A signal then ends the whole program, not just the box.
+class SignalDuringAStartUpErrorBox : public ::testing::TestWithParam<int> {};
+
+TEST_P(SignalDuringAStartUpErrorBox, TheProgramEndsWithinASecond) {
+    XSession x;
+    Program program;
+    ASSERT_TRUE(x.waitForWindow("Tarvo").has_value()) << "no error box: " << program.err();
+    kill(program.pid(), GetParam());
+    const std::optional<Ending> ending = program.waitForEnd(kSecondsToEnd);
+    ASSERT_TRUE(ending.has_value()) << "the program did not end within " << kSecondsToEnd << " s";
+    EXPECT_FALSE(ending->signalled) << describe(*ending);
+    EXPECT_EQ(ending->code, 0) << program.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringAStartUpErrorBox,
+                         ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 // Each stop of a run, by "&Stopp" or by "&Eigenschaften" during it, sums up in one line on

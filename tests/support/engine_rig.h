@@ -42,8 +42,11 @@ struct EngineRig {
         DXDraw2.setUp();
     }
 
-    // A click of the Start button with the choices as they stand, its answer shown.
-    PanelChange toggleRun() { return show(engine.ToggleRun(choices)); }
+    // A click of the Start button with the choices as they stand, its answer shown. Its beep
+    // is written to the journal, among the presents.
+    PanelChange toggleRun() {
+        return show(engine.ToggleRun(choices, [this] { journal.push_back("beep"); }));
+    }
 
     // A click of "&Eigenschaften"; the answer, if any, shown.
     std::optional<PanelChange> haltRun() {

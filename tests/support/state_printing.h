@@ -15,8 +15,7 @@ inline void PrintTo(const SideState& side, std::ostream* out) {
 }
 
 inline void PrintTo(const PanelChange& change, std::ostream* out) {
-    *out << "{" << (change.beep ? "beep, " : "") << "wechseln "
-         << (change.wechselButtonEnabled ? "enabled" : "disabled") << ", caption "
+    *out << "{wechseln " << (change.wechselButtonEnabled ? "enabled" : "disabled") << ", caption "
          << change.startButtonCaption << ", timer " << (change.timerEnabled ? "on" : "off") << "}";
 }
 

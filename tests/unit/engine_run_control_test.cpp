@@ -56,8 +56,7 @@ TEST(ToggleRun, StartReadsDotSizesAndKindBeforeTheDirectionsThenBeepsAndSwitches
 
     const PanelChange change = rig.toggleRun();
 
-    EXPECT_EQ(change, (PanelChange{.beep = true,
-                                   .wechselButtonEnabled = false,
+    EXPECT_EQ(change, (PanelChange{.wechselButtonEnabled = false,
                                    .startButtonCaption = "&Stopp",
                                    .timerEnabled = true}));
     const StimulusState& s = rig.engine.state();
@@ -68,7 +67,7 @@ TEST(ToggleRun, StartReadsDotSizesAndKindBeforeTheDirectionsThenBeepsAndSwitches
     EXPECT_EQ(s.left, (SideState{2, 5, 64, 65, 1, 0}));
     EXPECT_EQ(s.right, (SideState{2, 7, 64, 65, 1, -1}));
     // The fill waits for the first frame: nothing is presented by the start itself.
-    EXPECT_TRUE(rig.journal.empty());
+    EXPECT_EQ(rig.journal, (std::vector<std::string>{"beep"}));
     EXPECT_TRUE(allPixelsAre(rig.DXDraw1.surface(), 0xFFFFFF));
     EXPECT_TRUE(allPixelsAre(rig.DXDraw2.surface(), 0xFFFFFF));
 }
@@ -130,14 +129,15 @@ TEST(ToggleRun, AStopClickBeepsCopiesTheChoicesAndBlanksAndPresentsBothFields) {
 
     const PanelChange change = rig.toggleRun();
 
-    EXPECT_EQ(change, (PanelChange{.beep = true,
-                                   .wechselButtonEnabled = true,
+    EXPECT_EQ(change, (PanelChange{.wechselButtonEnabled = true,
                                    .startButtonCaption = "&Start",
                                    .timerEnabled = false}));
     EXPECT_EQ(rig.engine.state().speed, 2);
     EXPECT_EQ(rig.engine.state().leftDotPicture, 8);
     EXPECT_EQ(rig.engine.state().left, (SideState{4, 4, leftBefore.x, leftBefore.y, 0, 0}));
-    EXPECT_EQ(rig.journal, (std::vector<std::string>{"present DXDraw1", "present DXDraw2"}));
+    // The click is heard before the fields go black.
+    EXPECT_EQ(rig.journal,
+              (std::vector<std::string>{"beep", "present DXDraw1", "present DXDraw2"}));
     EXPECT_TRUE(allPixelsAre(rig.screen1.shown.back().image, 0));
     EXPECT_TRUE(allPixelsAre(rig.screen2.shown.back().image, 0));
 }
@@ -151,7 +151,9 @@ TEST(ToggleRun, OnlyTheExactCaptionStartsARun) {
         rig.toggleRun();
         EXPECT_EQ(rig.choices.startButtonCaption, "&Start");
         EXPECT_FALSE(rig.timer.enabled());
-        EXPECT_EQ(rig.journal.size(), 2u) << "the stop branch blanks and presents";
+        EXPECT_EQ(rig.journal,
+                  (std::vector<std::string>{"beep", "present DXDraw1", "present DXDraw2"}))
+            << "the stop branch blanks and presents";
     }
 }
 
@@ -220,8 +222,7 @@ TEST(HaltRun, WhileRunningStopsWithoutBeepingOrReadingTheChoices) {
 
     const std::optional<PanelChange> change = rig.haltRun();
 
-    EXPECT_EQ(change, (PanelChange{.beep = false,
-                                   .wechselButtonEnabled = true,
+    EXPECT_EQ(change, (PanelChange{.wechselButtonEnabled = true,
                                    .startButtonCaption = "&Start",
                                    .timerEnabled = false}));
     EXPECT_EQ(rig.engine.state(), before);

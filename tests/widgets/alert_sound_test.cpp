@@ -85,6 +85,26 @@ class AlertSoundTest : public QObject {
         QCOMPARE(rig.panel.StartButton->text(), QStringLiteral("&Start"));
     }
 
+    void aStoppingClickIsHeardBeforeTheFieldsGoBlack_data() {
+        everyClickOfTheStartButtonAsksForOneSound_data();
+    }
+    void aStoppingClickIsHeardBeforeTheFieldsGoBlack() {
+        QFETCH(const BuildProfile*, profile);
+        testing::PanelRig rig(*profile);
+        std::vector<std::string> journal;
+        rig.screen1.name = "DXDraw1";
+        rig.screen2.name = "DXDraw2";
+        rig.screen1.journal = &journal;
+        rig.screen2.journal = &journal;
+        rig.alertSound.journal = &journal;
+        rig.panel.show();
+        QTest::mouseClick(rig.panel.StartButton, Qt::LeftButton);
+        QCOMPARE(journal, (std::vector<std::string>{"beep"}));
+        journal.clear();
+        QTest::mouseClick(rig.panel.StartButton, Qt::LeftButton);
+        QCOMPARE(journal, (std::vector<std::string>{"beep", "present DXDraw1", "present DXDraw2"}));
+    }
+
     void theBellPlaysTheThemesBellEventOncePerRequest() {
         DesktopBell bell = makeBell();
         bell.play();
