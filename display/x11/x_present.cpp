@@ -527,11 +527,13 @@ void XField::present(const Surface& surface) {
         // The copy is on the screen once the server has answered a request sent after it.
         connection_.sync();
         connection_.readErrors();
-        const auto done = BlankClock::now();
+        // As the server reports a present at the time of its blank, so is this one logged
+        // at the time of the software blank it came on.
+        const std::uint64_t completed = std::max(target, clock.blankAt(BlankClock::now()));
         connection_.log_.record({.field = side_,
                                  .targetMsc = target,
-                                 .completedMsc = std::max(target, clock.blankAt(done)),
-                                 .ust = microsecondsAt(done),
+                                 .completedMsc = completed,
+                                 .ust = microsecondsAt(clock.startOf(completed)),
                                  .mode = PresentMode::Software});
         return;
     }

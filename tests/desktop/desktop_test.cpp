@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -434,8 +435,10 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, ::testing::Values(SIGTERM, SIGI
 // standard error how the run kept its timing, for whoever started the program; a start says
 // nothing.
 TEST_F(OnTheDesktop, EveryStopOfARunSumsItUpInOneLineOnStandardError) {
+    // Xvfb's mode gives no rate: its clock paces the run, unchecked.
     const std::regex runLine(
-        "run: [0-9]+ frame steps, [0-9]+ presents, [0-9]+ late, [0-9]+\\.[0-9]{2} Hz, present");
+        "run: [0-9]+ frame steps, [0-9]+ presents, [0-9]+ late, [0-9]+\\.[0-9]{2} Hz, present "
+        "\\(clock not checked: the mode gives no rate\\)");
     const auto runLines = [&] {
         int count = 0;
         for (const std::string& line : lines(program->err())) {
@@ -450,6 +453,27 @@ TEST_F(OnTheDesktop, EveryStopOfARunSumsItUpInOneLineOnStandardError) {
     EXPECT_TRUE(eventually([&] { return runLines() == 1; })) << program->err();
     keys(panel, {"alt+s", "alt+e"});
     EXPECT_TRUE(eventually([&] { return runLines() == 2; })) << program->err();
+}
+
+// Xorg's dummy driver shows a mode at 74.90 Hz while its blank clock is a 60 Hz timer (the
+// CTest entry runs this suite there): the run is paced by the software clock at the display's
+// rate, and the stop line says so.
+class DummyDisplay : public OnTheDesktop {};
+
+TEST_F(DummyDisplay, TheStopLineNamesTheDisplaysRateAndTheSoftwareClock) {
+    const std::regex runLine(
+        "run: [0-9]+ frame steps, [0-9]+ presents, [0-9]+ late, 74\\.90 Hz, software clock "
+        "\\(the server's clock is not the display's\\)");
+    start();
+    startARun();
+    keys(panel, {"alt+s"});
+    EXPECT_TRUE(eventually([&] {
+        const std::vector<std::string> said = lines(program->err());
+        return std::ranges::any_of(
+            said, [&](const std::string& line) { return std::regex_match(line, runLine); });
+    })) << program->err();
+    clickProgrammBeenden();
+    expectEndsWith(0);
 }
 
 TEST_F(OnTheDesktop, ALostConnectionEndsTheProgramPromptlyWithAReason) {
