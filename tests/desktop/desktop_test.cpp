@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -26,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "screen_pixels.h"
 #include "x_session.h"
 
 namespace bounce::desktop {
@@ -474,6 +476,54 @@ TEST_F(DummyDisplay, TheStopLineNamesTheDisplaysRateAndTheSoftwareClock) {
     })) << program->err();
     clickProgrammBeenden();
     expectEndsWith(0);
+}
+
+// XWayland under a headless Wayland compositor (the CTest entry runs this suite there): the
+// fields lie exactly at their places and show exactly what they are given. XWayland keeps no
+// picture of its root window, so the projection window's own pixels are read.
+TEST(XWayland, TheCalibrationLightsBothFieldsExactlyAtTheirPlaces) {
+    XSession x;
+    Program program;
+    const auto panel = x.waitForWindow("ZEL");
+    const auto projection = x.waitForWindow("Projektionsfenster");
+    ASSERT_TRUE(panel && projection) << "the windows did not appear: " << program.err();
+    xdotool({"windowactivate", "--sync", hex(*panel), "key", "alt+m"});
+    ASSERT_TRUE(x.waitForWindow("Monitor eichen").has_value());
+
+    // White on both fields, black around them: every pixel of the fields' span and of a
+    // margin of eight around it.
+    const auto [left, right] = startFields();
+    const auto inside = [](const Rect& field, int cx, int cy) {
+        return cx >= field.left && cx < field.left + field.width && cy >= field.top &&
+               cy < field.top + field.height;
+    };
+    std::string wrong;
+    const bool lit = eventually([&] {
+        const testing::ScreenPixels pixels = testing::readWindowPixels(x.display(), *projection);
+        const int top = std::max(0, std::min(left.top, right.top) - 8);
+        const int bottom =
+            std::min(pixels.height, std::max(left.top + left.height, right.top + right.height) + 8);
+        const int leftEdge = std::max(0, left.left - 8);
+        const int rightEdge = std::min(pixels.width, right.left + right.width + 8);
+        for (int cy = top; cy < bottom; ++cy) {
+            for (int cx = leftEdge; cx < rightEdge; ++cx) {
+                const std::uint32_t wanted =
+                    inside(left, cx, cy) || inside(right, cx, cy) ? 0xFFFFFFu : 0u;
+                if (pixels.raw(cx, cy) != wanted) {
+                    wrong = "pixel (" + std::to_string(cx) + ", " + std::to_string(cy) + ") is " +
+                            std::to_string(pixels.raw(cx, cy)) + ", not " + std::to_string(wanted);
+                    return false;
+                }
+            }
+        }
+        return true;
+    });
+    EXPECT_TRUE(lit) << wrong;
+
+    kill(program.pid(), SIGTERM);
+    const std::optional<Ending> ending = program.waitForEnd();
+    ASSERT_TRUE(ending.has_value());
+    EXPECT_EQ(describe(*ending), "exit code 0") << program.err();
 }
 
 TEST_F(OnTheDesktop, ALostConnectionEndsTheProgramPromptlyWithAReason) {
