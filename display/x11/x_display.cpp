@@ -156,6 +156,13 @@ DisplayUnderWindow XDisplayWatch::displayUnder(std::uint32_t window) {
     if (stale_) {
         readCrtcs();
     }
+    // A window that is not shown (hidden by the operator, or minimised) lies on no display,
+    // and the server's clock for it is a slow timer.
+    auto attributes = own(xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    if (attributes == nullptr || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
+        return {};
+    }
     auto geometry =
         own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
     auto place = own(xcb_translate_coordinates_reply(
