@@ -31,9 +31,10 @@ void PresentLog::record(const PresentRecord& present) {
     run_.lastMsc = present.completedMsc;
     run_.lastUst = present.ust;
     ++run_.presents;
-    if (present.late()) {
+    if (present.missed()) {
         ++run_.late;
     }
+    ++run_.modes[static_cast<std::size_t>(present.mode)];
     // A frame step presents the right field and then the left one; the presents of a stop
     // or of the calibration come the other way round and are no step.
     if (hasPrevious_ && previous_.field == Field::Right && present.field == Field::Left) {

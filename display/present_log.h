@@ -23,6 +23,8 @@ enum class PresentMode {
     Software,
 };
 
+constexpr std::size_t kPresentModes = 5;
+
 // How presents reach the screen: on the display server's own blank clock, or by an upload
 // paced by a software clock where the server has none.
 enum class PresentMethod { Present, Fallback };
@@ -36,8 +38,9 @@ struct PresentRecord {
     std::uint64_t ust = 0;
     PresentMode mode = PresentMode::Copy;
 
-    // Late: it reached the screen on a blank after the one it aimed at.
-    bool late() const { return completedMsc > targetMsc; }
+    // Missed: it reached the screen on a blank after the one it aimed at, or the server
+    // dropped it (a skip), so that it never showed at all.
+    bool missed() const { return completedMsc > targetMsc || mode == PresentMode::Skip; }
 };
 
 // What the presents of one run came to. A frame step is a present of the right field
@@ -48,7 +51,10 @@ struct RunTiming {
 
     std::uint64_t steps = 0;
     std::uint64_t presents = 0;
+    // Presents that missed their blank: late ones and skipped ones.
     std::uint64_t late = 0;
+    // How the presents reached the screen, counted by PresentMode.
+    std::array<std::uint64_t, kPresentModes> modes{};
     // Blanks from one frame step's right field to the next one's.
     std::array<std::uint64_t, kBuckets> stepBlanks{};
     // Blanks from a frame step's right field to its left one.

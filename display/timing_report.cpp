@@ -3,6 +3,7 @@
 #include <array>
 #include <cinttypes>
 #include <cstdio>
+#include <string_view>
 
 namespace bounce {
 
@@ -45,38 +46,149 @@ std::string jsonHistogram(const Histogram& histogram) {
     return text + "}";
 }
 
+// The completion modes in the order the reports list them, with their names in the text and
+// in JSON.
+struct ModeName {
+    PresentMode mode;
+    const char* text;
+    const char* json;
+};
+constexpr std::array<ModeName, kPresentModes> kModeNames{{
+    {PresentMode::Copy, "copy", "copy"},
+    {PresentMode::Flip, "flip", "flip"},
+    {PresentMode::SuboptimalCopy, "suboptimal copy", "suboptimal_copy"},
+    {PresentMode::Skip, "skip", "skip"},
+    {PresentMode::Software, "software", "software"},
+}};
+
+std::uint64_t modeCount(const RunTiming& run, PresentMode mode) {
+    return run.modes[static_cast<std::size_t>(mode)];
+}
+
+// "copy 1200, flip 0, suboptimal copy 0, skip 0, software 0"
+std::string textModes(const RunTiming& run) {
+    std::string text;
+    for (const ModeName& name : kModeNames) {
+        text += (text.empty() ? "" : ", ") + std::string(name.text) + " " +
+                std::to_string(modeCount(run, name.mode));
+    }
+    return text;
+}
+
+std::string jsonModes(const RunTiming& run) {
+    std::string text = "{";
+    for (const ModeName& name : kModeNames) {
+        text += (text.size() > 1 ? ", \"" : "\"") + std::string(name.json) +
+                "\": " + std::to_string(modeCount(run, name.mode));
+    }
+    return text + "}";
+}
+
+// The display as one line: "DUMMY0, mode 1280x1024_75.00 (1280 x 1024), 74.90 Hz".
+std::string textDisplay(const DisplayUnderWindow& display) {
+    if (!display.onCrtc) {
+        return "none: the window lies on no display";
+    }
+    return display.output + ", mode " + display.mode + " (" + std::to_string(display.width) +
+           " x " + std::to_string(display.height) + "), " +
+           (display.modeHz > 0.0 ? hertz(display.modeHz) + " Hz" : std::string("rate unknown"));
+}
+
+// A JSON string, its quotes and backslashes escaped and control characters written out; the
+// names come from the X server and may hold anything.
+std::string jsonString(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            quoted += format("\\u%04x", static_cast<unsigned>(c));
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string jsonRate(double rate) {
+    return rate > 0.0 ? hertz(rate, 3) : "null";
+}
+
+const char* clockKind(PacingClock clock) {
+    switch (clock) {
+        case PacingClock::Display:
+            return "display";
+        case PacingClock::NotChecked:
+            return "not checked";
+        case PacingClock::Compositor:
+            return "xwayland";
+        default:
+            return "software";
+    }
+}
+
+std::string textCompositingManager(const std::string& name) {
+    return name.empty() ? "none" : name;
+}
+
 }  // namespace
 
 const char* methodName(PresentMethod method) {
     return method == PresentMethod::Present ? "present" : "fallback";
 }
 
-std::string runLine(const RunTiming& run, PresentMethod method) {
-    return format("run: %" PRIu64 " frame steps, %" PRIu64 " presents, %" PRIu64
-                  " late, %.2f Hz, %s",
-                  run.steps, run.presents, run.late, run.refreshHz(), methodName(method));
+std::string runLine(const RunTiming& run, const RunClock& clock) {
+    return format("run: %" PRIu64 " frame steps, %" PRIu64 " presents, %" PRIu64 " late, %.2f Hz, ",
+                  run.steps, run.presents, run.late, run.refreshHz()) +
+           clockSummary(clock);
 }
 
-std::string textReport(const RunTiming& run, PresentMethod method, bool sharedMemory) {
+std::string textReport(const RunTiming& run, const RunClock& clock, bool sharedMemory) {
     std::string text;
-    text += format("present method:        %s\n", methodName(method));
+    // Where the run was shown, then what paced it, then how the presents met the blanks.
+    text += "display:               " + textDisplay(clock.display) + "\n";
+    text += "server:                " +
+            std::string(clock.server == ServerKind::XWayland ? "XWayland" : "X server") + "\n";
+    text += "compositing manager:   " + textCompositingManager(clock.compositingManager) + "\n";
+    text += "clock:                 " + clockReason(clock) + "\n";
+    text += format("present method:        %s\n", methodName(methodOf(clock.clock)));
     text += format("shared memory:         %s\n", sharedMemory ? "yes" : "no");
-    text += format("refresh rate:          %.3f Hz (from the server's clock)\n", run.refreshHz());
+    text += format("refresh rate:          %.3f Hz (measured over the run)\n", run.refreshHz());
     text += format("frame steps:           %" PRIu64 "\n", run.steps);
     text += format("presents:              %" PRIu64 "\n", run.presents);
     text += format("late presents:         %" PRIu64 "\n", run.late);
+    text += "completion modes:      " + textModes(run) + "\n";
     text += "blanks between frame steps:\n" + textHistogram(run.stepBlanks);
     text += "blanks from right field to left field:\n" + textHistogram(run.rightBeforeLeftBlanks);
     return text;
 }
 
-std::string jsonReport(const RunTiming& run, PresentMethod method, bool sharedMemory) {
-    return format(
-               "{\"method\": \"%s\", \"shared_memory\": %s, \"refresh_hz\": %.3f, "
+std::string jsonReport(const RunTiming& run, const RunClock& clock, bool sharedMemory) {
+    const DisplayUnderWindow& display = clock.display;
+    const auto orNull = [&display](const std::string& value) {
+        return display.onCrtc ? value : std::string("null");
+    };
+    std::string text =
+        "{\"output\": " + orNull(jsonString(display.output)) +
+        ", \"mode\": " + orNull(jsonString(display.mode)) + ", \"mode_size\": " +
+        orNull(jsonString(std::to_string(display.width) + "x" + std::to_string(display.height))) +
+        ", \"mode_hz\": " + orNull(jsonRate(display.modeHz)) +
+        ", \"server\": " + (clock.server == ServerKind::XWayland ? "\"xwayland\"" : "\"x\"") +
+        ", \"compositing_manager\": " +
+        (clock.compositingManager.empty() ? std::string("null")
+                                          : jsonString(clock.compositingManager)) +
+        ", \"clock\": " + jsonString(clockKind(clock.clock)) +
+        ", \"clock_reason\": " + jsonString(clockReason(clock)) +
+        ", \"server_clock_hz\": " + jsonRate(clock.serverHz) + ", ";
+    return text +
+           format(
+               "\"method\": \"%s\", \"shared_memory\": %s, \"refresh_hz\": %.3f, "
                "\"steps\": %" PRIu64 ", \"presents\": %" PRIu64 ", \"late\": %" PRIu64 ", ",
-               methodName(method), sharedMemory ? "true" : "false", run.refreshHz(), run.steps,
-               run.presents, run.late) +
-           "\"step_blanks\": " + jsonHistogram(run.stepBlanks) +
+               methodName(methodOf(clock.clock)), sharedMemory ? "true" : "false", run.refreshHz(),
+               run.steps, run.presents, run.late) +
+           "\"completion_modes\": " + jsonModes(run) +
+           ", \"step_blanks\": " + jsonHistogram(run.stepBlanks) +
            ", \"right_before_left_blanks\": " + jsonHistogram(run.rightBeforeLeftBlanks) + "}";
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display/display_clock.h"
 #include "display/present_log.h"
 
 namespace bounce {
@@ -9,16 +10,22 @@ namespace bounce {
 // The name of a present method as reports print it: "present" or "fallback".
 const char* methodName(PresentMethod method);
 
-// One line on how a run kept its timing, printed when it stops, e.g.
-// "run: 1234 frame steps, 2470 presents, 0 late, 60.00 Hz, present".
-std::string runLine(const RunTiming& run, PresentMethod method);
+// One line on how a run kept its timing, printed when it stops: the rate measured over the run
+// and the clock that paced it, e.g. "run: 300 frame steps, 602 presents, 0 late, 74.90 Hz,
+// software clock (the server's clock is not the display's)".
+std::string runLine(const RunTiming& run, const RunClock& clock);
 
-// The report of a display sync test, for people to read.
-std::string textReport(const RunTiming& run, PresentMethod method, bool sharedMemory);
+// The report of a display sync test, for people to read: the display, the compositing
+// manager, the clock that paced the run and why, and how the presents met its blanks.
+std::string textReport(const RunTiming& run, const RunClock& clock, bool sharedMemory);
 
-// The same as one JSON object with the keys method, shared_memory, refresh_hz, steps,
-// presents, late, step_blanks and right_before_left_blanks; the histograms map blanks to
-// counts and leave out what never happened.
-std::string jsonReport(const RunTiming& run, PresentMethod method, bool sharedMemory);
+// The same as one JSON object with the keys output, mode, mode_size, mode_hz (null where
+// unknown; the first three null where the window lies on no display), server ("x" or
+// "xwayland"), compositing_manager (null where none), clock ("display", "not checked",
+// "xwayland" or "software"), clock_reason, server_clock_hz (null where not measured), method,
+// shared_memory, refresh_hz, steps, presents, late, completion_modes (copy, flip,
+// suboptimal_copy, skip, software), step_blanks and right_before_left_blanks; the histograms
+// map blanks to counts and leave out what never happened.
+std::string jsonReport(const RunTiming& run, const RunClock& clock, bool sharedMemory);
 
 }  // namespace bounce

@@ -25,7 +25,7 @@ namespace {
 constexpr int kExitOnTarget = 0;
 constexpr int kExitLateOrFailed = 1;
 constexpr int kExitUsage = 2;
-constexpr int kExitFallback = 3;
+constexpr int kExitSoftwareClock = 3;
 
 int runTest(const bounce::TimingArguments& arguments, char* programName) {
     using namespace bounce;
@@ -73,18 +73,23 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
     timer.setEnabled(engine.ToggleRun(choices).timerEnabled);
     window.endTimedRun();
 
-    const PresentMethod method = window.presentMethod();
+    const RunClock paced = window.runClock();
     if (arguments.json) {
-        std::printf("%s\n", jsonReport(run, method, window.sharedMemory()).c_str());
+        std::printf("%s\n", jsonReport(run, paced, window.sharedMemory()).c_str());
     } else {
         std::printf("program:               %.*s\n%s",
                     static_cast<int>(profile.version.name.size()), profile.version.name.data(),
-                    textReport(run, method, window.sharedMemory()).c_str());
+                    textReport(run, paced, window.sharedMemory()).c_str());
     }
-    if (run.late > 0 || run.steps == 0) {
+    if (run.steps == 0) {
         return kExitLateOrFailed;
     }
-    return method == PresentMethod::Present ? kExitOnTarget : kExitFallback;
+    // A run paced by the software clock was shown on no blank of the display, whatever its
+    // presents came to: that says more than a late present does.
+    if (methodOf(paced.clock) == PresentMethod::Fallback) {
+        return kExitSoftwareClock;
+    }
+    return run.late > 0 ? kExitLateOrFailed : kExitOnTarget;
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ std::uint32_t TProjektionsfenster::pixmapOf(const DrawingControl& control) const
 }
 
 void TProjektionsfenster::startTimedRun() {
-    connection_.log().startRun();
+    connection_.startRun(static_cast<std::uint32_t>(winId()));
     if (realtimeRuns_) {
         realtime_.begin();
     }
@@ -93,13 +93,16 @@ void TProjektionsfenster::startTimedRun() {
 
 std::string TProjektionsfenster::endTimedRun() {
     realtime_.end();
-    return runLine(connection_.log().run(), connection_.method());
+    return runLine(connection_.log().run(), connection_.runClock());
 }
 
 void TProjektionsfenster::showMaximisedAndSetUp(const SetUpFailureHandler& onFailure) {
     // Where no window manager maximises it, the window still fills the screen.
     setGeometry(screen()->availableGeometry());
     showMaximized();
+    // A compositing manager would otherwise show the fields a frame of its own later, on its
+    // own clock; with the hint, it leaves the window to the server's presents.
+    connection_.bypassCompositor(static_cast<std::uint32_t>(winId()));
     for (DrawingControl* control : {&DXDraw1_, &DXDraw2_}) {
         try {
             control->setUp();

@@ -39,13 +39,16 @@ class TProjektionsfenster : public QWidget {
     // Every present of both fields, and how they reach the screen.
     const PresentLog& presentLog() const { return connection_.log(); }
     PresentMethod presentMethod() const { return connection_.method(); }
+    // The display under the window and the clock that paced the current run.
+    const RunClock& runClock() const { return connection_.runClock(); }
     // Whether the server reads both fields from shared memory.
     bool sharedMemory() const { return screen1_.sharedMemory() && screen2_.sharedMemory(); }
     // The server's names of the pixmaps holding the fields, for tests that take them away.
     std::uint32_t pixmapOf(const DrawingControl& control) const;
 
-    // A run starts: its timing is counted afresh, and the presenting thread runs at real-time
-    // priority where allowed.
+    // A run starts: the clock that paces it is chosen for the display under the window, its
+    // timing is counted afresh, and the presenting thread runs at real-time priority where
+    // allowed.
     void startTimedRun();
     // The run has stopped: ordinary priority again, and one line on how it kept its timing.
     std::string endTimedRun();

@@ -30,6 +30,12 @@ constexpr auto kCompletionTimeout = std::chrono::seconds(1);
 // is noticed quickly rather than at the timeout.
 constexpr int kErrorCheckMilliseconds = 5;
 
+// The server's clock is measured over this many blanks at a run's start: long enough that a
+// display's clock, whose blank times the driver takes from the hardware, comes within a small
+// part of the half percent that tells it from a timer, short enough to cost the run's start
+// no more than a tenth of a second.
+constexpr std::uint64_t kMeasuredBlanks = 6;
+
 // X counts window and pixmap sides in 16 bits, with positions signed.
 constexpr int kLargestSide = 32767;
 
@@ -75,7 +81,8 @@ std::uint64_t microsecondsAt(BlankClock::time_point time) {
 
 XPresentConnection::XPresentConnection(const PresentOptions& options)
     : options_(options), softwareBlank_(options.softwarePeriod) {
-    connection_ = xcb_connect(nullptr, nullptr);
+    int screenNumber = 0;
+    connection_ = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(connection_) != 0) {
         xcb_disconnect(connection_);
         connection_ = nullptr;
@@ -94,8 +101,10 @@ XPresentConnection::XPresentConnection(const PresentOptions& options)
             nullptr));
         hasPresent = version != nullptr;
     }
-    method_ = options.method == PresentMethod::Present && hasPresent ? PresentMethod::Present
-                                                                     : PresentMethod::Fallback;
+    available_ = options.method == PresentMethod::Present && hasPresent ? PresentMethod::Present
+                                                                        : PresentMethod::Fallback;
+    method_ = available_;
+    display_.attach(connection_, screenNumber);
 
     const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection_, &xcb_shm_id);
     if (shm != nullptr && shm->present != 0) {
@@ -120,6 +129,7 @@ bool XPresentConnection::usable() const {
 void XPresentConnection::readErrors() {
     while (auto event = own(xcb_poll_for_event(connection_))) {
         if (event->response_type != 0) {
+            display_.noteEvent(event->response_type);
             continue;
         }
         const auto* error = reinterpret_cast<const xcb_generic_error_t*>(event.get());
@@ -146,6 +156,60 @@ bool XPresentConnection::currentMsc(XField& field, std::uint64_t& msc) {
     }
     msc = now.msc;
     return true;
+}
+
+// The rate is taken from the blanks after the current one, asked for with NotifyMSC before
+// the run's first frame step: the frame steps are then paced by one clock from the first, and
+// the measurement costs the run's start a few blanks. The server reports each blank's time as
+// the driver took it, so the wait's own lateness does not enter the figure.
+double XPresentConnection::measureServerClock(XField& field) {
+    std::uint64_t current = 0;
+    if (!currentMsc(field, current)) {
+        return 0.0;
+    }
+    const std::uint32_t first = ++serial_;
+    const std::uint32_t last = ++serial_;
+    xcb_present_notify_msc(connection_, field.window_, first, current + 1, 0, 0);
+    xcb_present_notify_msc(connection_, field.window_, last, current + 1 + kMeasuredBlanks, 0, 0);
+    Completion start;
+    Completion end;
+    if (!waitForCompletion(field, first, start) || !waitForCompletion(field, last, end) ||
+        end.msc <= start.msc || end.ust <= start.ust) {
+        return 0.0;
+    }
+    return static_cast<double>(end.msc - start.msc) * 1e6 /
+           static_cast<double>(end.ust - start.ust);
+}
+
+void XPresentConnection::startRun(std::uint32_t projectionWindow) {
+    log_.startRun();
+    if (!usable()) {
+        return;
+    }
+    readErrors();
+    RunClock clock;
+    clock.display = display_.displayUnder(projectionWindow);
+    clock.server = display_.serverKind();
+    clock.compositingManager = display_.compositingManager();
+    if (needsMeasurement(available_, clock.server, clock.display)) {
+        const auto field = std::ranges::find_if(
+            fields_, [](const XField* f) { return f->window_ != 0 && !f->lost_; });
+        if (field != fields_.end()) {
+            clock.serverHz = measureServerClock(**field);
+        }
+    }
+    clock.clock =
+        judgeClock(available_, options_.method, clock.server, clock.display, clock.serverHz);
+    method_ = methodOf(clock.clock);
+    if (method_ == PresentMethod::Fallback) {
+        // The software clock runs at the display's rate where its mode gives one.
+        const bool modeRate = clock.display.onCrtc && clock.display.modeHz > 0.0;
+        const BlankClock::duration period =
+            modeRate ? refreshPeriod(clock.display.modeHz) : options_.softwarePeriod;
+        softwareBlank_ = SoftwareVerticalBlank(period);
+        clock.softwareHz = 1.0 / std::chrono::duration<double>(period).count();
+    }
+    runClock_ = clock;
 }
 
 bool XPresentConnection::waitForCompletion(XField& field, std::uint32_t serial,
@@ -276,7 +340,7 @@ void XField::makeResources() {
     const std::uint32_t noExposures = 0;
     xcb_create_gc(c, gc_, pixmap_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
 
-    if (connection_.method_ == PresentMethod::Present) {
+    if (connection_.available_ == PresentMethod::Present) {
         eventId_ = xcb_generate_id(c);
         events_ = xcb_register_for_special_xge(c, &xcb_present_id, eventId_, nullptr);
         if (failed(c, xcb_present_select_input_checked(c, eventId_, window_,
@@ -312,6 +376,9 @@ void XField::freeResources() {
         // ones made next: they are read and dropped here.
         connection_.sync();
         while (auto event = own(xcb_poll_for_event(c))) {
+            if (event->response_type != 0) {
+                connection_.display_.noteEvent(event->response_type);
+            }
         }
     }
     if (events_ != nullptr) {
@@ -411,11 +478,13 @@ void XField::present(const Surface& surface) {
         // The copy is on the screen once the server has answered a request sent after it.
         connection_.sync();
         connection_.readErrors();
-        const auto done = BlankClock::now();
+        // As the server reports a present at the time of its blank, so is this one logged
+        // at the time of the software blank it came on.
+        const std::uint64_t completed = std::max(target, clock.blankAt(BlankClock::now()));
         connection_.log_.record({.field = side_,
                                  .targetMsc = target,
-                                 .completedMsc = std::max(target, clock.blankAt(done)),
-                                 .ust = microsecondsAt(done),
+                                 .completedMsc = completed,
+                                 .ust = microsecondsAt(clock.startOf(completed)),
                                  .mode = PresentMode::Software});
         return;
     }

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "display/display_clock.h"
 #include "display/pixel_format.h"
 #include "display/present_log.h"
 #include "display/surface.h"
 #include "display/x11/vertical_blank.h"
+#include "display/x11/x_display.h"
 
 struct xcb_connection_t;
 struct xcb_special_event;
@@ -24,7 +26,7 @@ struct PresentOptions {
     // Whether a present waits for the next blank. Only the benchmark of the drawing itself
     // turns this off: the fields are then shown as soon as the server gets them.
     bool waitForBlank = true;
-    // The refresh period of the software clock, for servers without a blank clock.
+    // The refresh period of the software clock where no display's mode gives one.
     BlankClock::duration softwarePeriod = refreshPeriod(0.0);
     // Whether a run raises the presenting thread to real-time scheduling where allowed; the
     // benchmarks compare runs without it.
@@ -44,9 +46,18 @@ class XPresentConnection {
     XPresentConnection(const XPresentConnection&) = delete;
     XPresentConnection& operator=(const XPresentConnection&) = delete;
 
+    // How the current run presents; before the first run, as the server allows.
     PresentMethod method() const { return method_; }
     PresentLog& log() { return log_; }
     const PresentLog& log() const { return log_; }
+
+    // A run starts: finds the display under `projectionWindow`, checks the server's blank
+    // clock against it, chooses the clock that paces the run and counts its presents afresh.
+    void startRun(std::uint32_t projectionWindow);
+    // What paced the current run, and why.
+    const RunClock& runClock() const { return runClock_; }
+    // Sets the hint that asks a compositing manager to leave `window` alone.
+    void bypassCompositor(std::uint32_t window) const { display_.bypassCompositor(window); }
 
   private:
     friend class XField;
@@ -59,6 +70,9 @@ class XPresentConnection {
     bool usable() const;
     // The blank counter now, as the server counts it for `window`.
     bool currentMsc(XField& field, std::uint64_t& msc);
+    // The rate of the server's blank clock for `field`'s window, from the times it reports for
+    // a few blanks; 0 where it reports none.
+    double measureServerClock(XField& field);
     // Waits until the server reports the notification `serial` of `field`, reading any error
     // on the field's resources on the way. False when none came, the field being lost then.
     bool waitForCompletion(XField& field, std::uint32_t serial, Completion& completion);
@@ -68,6 +82,8 @@ class XPresentConnection {
     PresentOptions options_;
     xcb_connection_t* connection_ = nullptr;
     std::string failure_;
+    // Present where the server has a blank clock and the options ask for it.
+    PresentMethod available_ = PresentMethod::Fallback;
     PresentMethod method_ = PresentMethod::Fallback;
     bool sharedMemory_ = false;
     bool sharedPixmaps_ = false;
@@ -76,6 +92,8 @@ class XPresentConnection {
     SoftwareVerticalBlank softwareBlank_;
     std::vector<XField*> fields_;
     PresentLog log_;
+    XDisplayWatch display_;
+    RunClock runClock_;
 };
 
 // One field's resources on the server: the window the toolkit made for it, and a pixmap of

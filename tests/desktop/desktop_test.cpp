@@ -11,7 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -25,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "screen_pixels.h"
 #include "x_session.h"
 
 namespace bounce::desktop {
@@ -486,8 +489,10 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringAStartUpErrorBox,
 // standard error how the run kept its timing, for whoever started the program; a start says
 // nothing.
 TEST_F(OnTheDesktop, EveryStopOfARunSumsItUpInOneLineOnStandardError) {
+    // Xvfb's mode gives no rate: its clock paces the run, unchecked.
     const std::regex runLine(
-        "run: [0-9]+ frame steps, [0-9]+ presents, [0-9]+ late, [0-9]+\\.[0-9]{2} Hz, present");
+        "run: [0-9]+ frame steps, [0-9]+ presents, [0-9]+ late, [0-9]+\\.[0-9]{2} Hz, present "
+        "\\(clock not checked: the mode gives no rate\\)");
     const auto runLines = [&] {
         int count = 0;
         for (const std::string& line : lines(program->err())) {
@@ -502,6 +507,75 @@ TEST_F(OnTheDesktop, EveryStopOfARunSumsItUpInOneLineOnStandardError) {
     EXPECT_TRUE(eventually([&] { return runLines() == 1; })) << program->err();
     keys(panel, {"alt+s", "alt+e"});
     EXPECT_TRUE(eventually([&] { return runLines() == 2; })) << program->err();
+}
+
+// Xorg's dummy driver shows a mode at 74.90 Hz while its blank clock is a 60 Hz timer (the
+// CTest entry runs this suite there): the run is paced by the software clock at the display's
+// rate, and the stop line says so.
+class DummyDisplay : public OnTheDesktop {};
+
+TEST_F(DummyDisplay, TheStopLineNamesTheDisplaysRateAndTheSoftwareClock) {
+    const std::regex runLine(
+        "run: [0-9]+ frame steps, [0-9]+ presents, [0-9]+ late, 74\\.90 Hz, software clock "
+        "\\(the server's clock is not the display's\\)");
+    start();
+    startARun();
+    keys(panel, {"alt+s"});
+    EXPECT_TRUE(eventually([&] {
+        const std::vector<std::string> said = lines(program->err());
+        return std::ranges::any_of(
+            said, [&](const std::string& line) { return std::regex_match(line, runLine); });
+    })) << program->err();
+    clickProgrammBeenden();
+    expectEndsWith(0);
+}
+
+// XWayland under a headless Wayland compositor (the CTest entry runs this suite there): the
+// fields lie exactly at their places and show exactly what they are given. XWayland keeps no
+// picture of its root window, so the projection window's own pixels are read.
+TEST(XWayland, TheCalibrationLightsBothFieldsExactlyAtTheirPlaces) {
+    XSession x;
+    Program program;
+    const auto panel = x.waitForWindow("ZEL");
+    const auto projection = x.waitForWindow("Projektionsfenster");
+    ASSERT_TRUE(panel && projection) << "the windows did not appear: " << program.err();
+    xdotool({"windowactivate", "--sync", hex(*panel), "key", "alt+m"});
+    ASSERT_TRUE(x.waitForWindow("Monitor eichen").has_value());
+
+    // White on both fields, black around them: every pixel of the fields' span and of a
+    // margin of eight around it.
+    const auto [left, right] = startFields();
+    const auto inside = [](const Rect& field, int cx, int cy) {
+        return cx >= field.left && cx < field.left + field.width && cy >= field.top &&
+               cy < field.top + field.height;
+    };
+    std::string wrong;
+    const bool lit = eventually([&] {
+        const testing::ScreenPixels pixels = testing::readWindowPixels(x.display(), *projection);
+        const int top = std::max(0, std::min(left.top, right.top) - 8);
+        const int bottom =
+            std::min(pixels.height, std::max(left.top + left.height, right.top + right.height) + 8);
+        const int leftEdge = std::max(0, left.left - 8);
+        const int rightEdge = std::min(pixels.width, right.left + right.width + 8);
+        for (int cy = top; cy < bottom; ++cy) {
+            for (int cx = leftEdge; cx < rightEdge; ++cx) {
+                const std::uint32_t wanted =
+                    inside(left, cx, cy) || inside(right, cx, cy) ? 0xFFFFFFu : 0u;
+                if (pixels.raw(cx, cy) != wanted) {
+                    wrong = "pixel (" + std::to_string(cx) + ", " + std::to_string(cy) + ") is " +
+                            std::to_string(pixels.raw(cx, cy)) + ", not " + std::to_string(wanted);
+                    return false;
+                }
+            }
+        }
+        return true;
+    });
+    EXPECT_TRUE(lit) << wrong;
+
+    kill(program.pid(), SIGTERM);
+    const std::optional<Ending> ending = program.waitForEnd();
+    ASSERT_TRUE(ending.has_value());
+    EXPECT_EQ(describe(*ending), "exit code 0") << program.err();
 }
 
 TEST_F(OnTheDesktop, ALostConnectionEndsTheProgramPromptlyWithAReason) {

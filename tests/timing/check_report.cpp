@@ -1,6 +1,13 @@
-// Checks one JSON report of bounce-timing, read from standard input, against the pacing that the
-// presents promise:
-//   check_report <method> <shared_memory: true|false> <frame steps>
+// Checks one JSON report of bounce-timing, read from standard input, against the display it ran
+// on, the clock that should have paced it, the pacing that the presents promise and the exit
+// status the program ended with:
+//   check_report <exit status> <clock> <mode rate|unknown> <method> <shared_memory> <frame steps>
+//
+// <clock> is the report's "clock" ("display", "not checked", "xwayland", "software"); <mode rate>
+// the display's mode's rate with two decimals, as in "74.90", or "unknown" where the mode gives
+// none. A run paced by the software clock ends with 3; any other with 0, or with 1 where
+// presents missed their blanks. The rate measured over the run lies within a percent of the
+// mode's, where the mode gives one: so a run of N frame steps took 2N periods of the display.
 //
 // Rules that the program alone decides hold for every frame step: each step at least two blanks
 // after the one before, and the right field on an earlier blank than the left one. Whether a
@@ -9,7 +16,9 @@
 // blank, however early the program sent it. So a few such misses are allowed, one frame step in
 // fifty; a program that misses its blanks misses far more, and the exact figures of an idle
 // machine are the benchmarks' job.
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -31,12 +40,37 @@ std::optional<std::string> valueOf(const std::string& report, const std::string&
         return std::nullopt;
     }
     const std::size_t begin = at + key.size();
+    if (report.compare(begin, 1, "\"") == 0) {
+        // A string, up to its closing quote; the names checked here hold no escaped quotes.
+        const std::size_t close = report.find('"', begin + 1);
+        return close == std::string::npos ? std::nullopt
+                                          : std::optional(report.substr(begin, close + 1 - begin));
+    }
     const bool histogram = report.compare(begin, 1, "{") == 0;
     const std::size_t end = histogram ? report.find('}', begin) : report.find_first_of(",}", begin);
     if (end == std::string::npos) {
         return std::nullopt;
     }
     return report.substr(begin, end - begin + (histogram ? 1 : 0));
+}
+
+std::optional<double> rate(const std::string& report, const std::string& name) {
+    const auto text = valueOf(report, name);
+    double value = 0;
+    if (!text ||
+        std::from_chars(text->data(), text->data() + text->size(), value).ec != std::errc{}) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// "74.90" for 74.902: a rate as the text report writes it.
+std::string twoDecimals(double value) {
+    std::array<char, 32> text{};
+    const auto end =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 2)
+            .ptr;
+    return std::string(text.data(), end);
 }
 
 std::optional<long> number(const std::string& report, const std::string& name) {
@@ -85,16 +119,25 @@ long countAt(const Histogram& rows, long blanks) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: check_report <method> <true|false> <frame steps>\n");
+    if (argc != 7) {
+        std::fprintf(stderr,
+                     "usage: check_report <exit status> <clock> <mode rate|unknown> <method> "
+                     "<true|false> <frame steps>\n");
         return 2;
     }
-    const std::string method = argv[1];
-    const std::string sharedMemory = argv[2];
-    const long steps = std::stol(argv[3]);
+    const int status = std::stoi(argv[1]);
+    const std::string clock = argv[2];
+    const std::string modeRate = argv[3];
+    const std::string method = argv[4];
+    const std::string sharedMemory = argv[5];
+    const long steps = std::stol(argv[6]);
     const std::string report{std::istreambuf_iterator<char>(std::cin),
                              std::istreambuf_iterator<char>()};
 
+    const auto reportedClock = valueOf(report, "clock");
+    const auto reason = valueOf(report, "clock_reason");
+    const auto modeHz = valueOf(report, "mode_hz");
+    const auto refreshHz = rate(report, "refresh_hz");
     const auto reportedMethod = valueOf(report, "method");
     const auto reportedSharedMemory = valueOf(report, "shared_memory");
     const auto reportedSteps = number(report, "steps");
@@ -102,8 +145,9 @@ int main(int argc, char** argv) {
     const auto late = number(report, "late");
     const auto stepBlanks = histogram(report, "step_blanks");
     const auto rightBeforeLeft = histogram(report, "right_before_left_blanks");
-    if (!reportedMethod || !reportedSharedMemory || !reportedSteps || !presents || !late ||
-        !stepBlanks || !rightBeforeLeft) {
+    if (!reportedClock || !reason || !modeHz || !refreshHz || !reportedMethod ||
+        !reportedSharedMemory || !reportedSteps || !presents || !late || !stepBlanks ||
+        !rightBeforeLeft) {
         std::printf("not a report of bounce-timing\n");
         return 1;
     }
@@ -115,6 +159,20 @@ int main(int argc, char** argv) {
             holds = false;
         }
     };
+    expect(*reportedClock == "\"" + clock + "\"", "clock " + *reportedClock + ": " + *reason);
+    if (modeRate == "unknown") {
+        expect(*modeHz == "null", "the mode's rate " + *modeHz + ", not unknown");
+    } else {
+        const auto mode = rate(report, "mode_hz");
+        expect(mode && twoDecimals(*mode) == modeRate, "the mode's rate " + *modeHz);
+        double wanted = 0;
+        std::from_chars(modeRate.data(), modeRate.data() + modeRate.size(), wanted);
+        expect(std::abs(*refreshHz - wanted) <= 0.01 * wanted,
+               "the run's presents came at " + twoDecimals(*refreshHz) + " Hz, not the mode's");
+    }
+    const int wantedStatus = clock == "software" ? 3 : *late > 0 ? 1 : 0;
+    expect(status == wantedStatus,
+           "exit status " + std::to_string(status) + ", not " + std::to_string(wantedStatus));
     expect(*reportedMethod == "\"" + method + "\"", "present method " + *reportedMethod);
     expect(*reportedSharedMemory == sharedMemory, "shared memory " + *reportedSharedMemory);
     expect(*reportedSteps == steps, std::to_string(*reportedSteps) + " frame steps");

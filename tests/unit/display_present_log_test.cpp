@@ -1,7 +1,11 @@
 // The log of presents: which presents make a frame step, which are late, what the histograms
-// and the refresh rate of a run come to, and how the reports print them.
+// and the refresh rate of a run come to, how the completion modes are tallied, and how the
+// reports print them with the clock that paced the run.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "display/display_clock.h"
 #include "display/present_log.h"
 #include "display/timing_report.h"
 
@@ -95,19 +99,157 @@ TEST(PresentLog, TheRingKeepsTheNewestPresents) {
     EXPECT_EQ(log.newest(PresentLog::kCapacity - 1).completedMsc, 11u);
 }
 
-TEST(TimingReport, RunLineAndJson) {
+// How a present reached the screen, and whether it counts as missed: late ones and skipped
+// ones did not show on the blank they aimed at.
+struct CompletionCase {
+    const char* name;
+    PresentMode mode;
+    std::uint64_t target;
+    std::uint64_t completed;
+    bool missed;
+};
+
+class Completion : public ::testing::TestWithParam<CompletionCase> {};
+
+TEST_P(Completion, IsTalliedByModeAndCountedWhenMissed) {
+    const CompletionCase& c = GetParam();
+    PresentLog log;
+    log.startRun();
+    log.record({.field = Field::Right,
+                .targetMsc = c.target,
+                .completedMsc = c.completed,
+                .ust = 1'000'000,
+                .mode = c.mode});
+
+    EXPECT_EQ(log.run().late, c.missed ? 1u : 0u);
+    for (const PresentMode mode : {PresentMode::Copy, PresentMode::Flip, PresentMode::Skip,
+                                   PresentMode::SuboptimalCopy, PresentMode::Software}) {
+        EXPECT_EQ(log.run().modes[static_cast<std::size_t>(mode)], mode == c.mode ? 1u : 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PresentLog, Completion,
+    ::testing::Values(CompletionCase{"CopyOnItsBlank", PresentMode::Copy, 10, 10, false},
+                      CompletionCase{"CopyLate", PresentMode::Copy, 10, 11, true},
+                      CompletionCase{"FlipOnItsBlank", PresentMode::Flip, 10, 10, false},
+                      CompletionCase{"SuboptimalCopy", PresentMode::SuboptimalCopy, 10, 10, false},
+                      CompletionCase{"SkipOnItsBlank", PresentMode::Skip, 10, 10, true},
+                      CompletionCase{"SkipLate", PresentMode::Skip, 10, 12, true},
+                      CompletionCase{"Software", PresentMode::Software, 10, 10, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PresentLog, ANewRunTalliesItsModesAfresh) {
+    PresentLog log;
+    log.startRun();
+    steps(log, 1001, 3);
+    log.startRun();
+    steps(log, 2001, 1);
+    EXPECT_EQ(log.run().modes[static_cast<std::size_t>(PresentMode::Copy)], 2u);
+}
+
+// A run on the display's 74.90 Hz mode whose server clock runs at 60 Hz: the software clock
+// paced it.
+RunClock softwareAtTheDisplaysRate() {
+    return {.clock = PacingClock::SoftwareNotDisplays,
+            .server = ServerKind::Native,
+            .display = {.onCrtc = true,
+                        .output = "DUMMY0",
+                        .mode = "1280x1024_75.00",
+                        .width = 1280,
+                        .height = 1024,
+                        .modeHz = 74.902},
+            .serverHz = 60.003,
+            .softwareHz = 74.902,
+            .compositingManager = ""};
+}
+
+TEST(TimingReport, RunLineNamesTheRateAndTheClock) {
     PresentLog log;
     log.startRun();
     steps(log, 1001, 3);
     log.record(present(Field::Right, 1007, 1009));
     log.record(present(Field::Left, 1010, 1010));
 
-    EXPECT_EQ(runLine(log.run(), PresentMethod::Present),
-              "run: 4 frame steps, 8 presents, 1 late, 60.00 Hz, present");
-    EXPECT_EQ(jsonReport(log.run(), PresentMethod::Fallback, false),
-              "{\"method\": \"fallback\", \"shared_memory\": false, \"refresh_hz\": 60.000, "
-              "\"steps\": 4, \"presents\": 8, \"late\": 1, \"step_blanks\": {\"2\": 2, \"4\": 1}, "
-              "\"right_before_left_blanks\": {\"1\": 4}}");
+    EXPECT_EQ(runLine(log.run(), softwareAtTheDisplaysRate()),
+              "run: 4 frame steps, 8 presents, 1 late, 60.00 Hz, software clock (the server's "
+              "clock is not the display's)");
+    RunClock notChecked = softwareAtTheDisplaysRate();
+    notChecked.clock = PacingClock::NotChecked;
+    EXPECT_EQ(runLine(log.run(), notChecked),
+              "run: 4 frame steps, 8 presents, 1 late, 60.00 Hz, present (clock not checked: "
+              "the mode gives no rate)");
+}
+
+TEST(TimingReport, JsonSaysTheDisplayTheClockAndTheCompletionModes) {
+    PresentLog log;
+    log.startRun();
+    steps(log, 1001, 3);
+    log.record(present(Field::Right, 1007, 1009));
+    log.record(present(Field::Left, 1010, 1010));
+
+    EXPECT_EQ(jsonReport(log.run(), softwareAtTheDisplaysRate(), false),
+              "{\"output\": \"DUMMY0\", \"mode\": \"1280x1024_75.00\", \"mode_size\": "
+              "\"1280x1024\", \"mode_hz\": 74.902, \"server\": \"x\", \"compositing_manager\": "
+              "null, \"clock\": \"software\", \"clock_reason\": \"software clock at the display's "
+              "74.90 Hz: the server's blank clock runs at 60.00 Hz\", \"server_clock_hz\": 60.003, "
+              "\"method\": \"fallback\", \"shared_memory\": false, \"refresh_hz\": 60.000, "
+              "\"steps\": 4, \"presents\": 8, \"late\": 1, \"completion_modes\": {\"copy\": 8, "
+              "\"flip\": 0, \"suboptimal_copy\": 0, \"skip\": 0, \"software\": 0}, "
+              "\"step_blanks\": {\"2\": 2, \"4\": 1}, \"right_before_left_blanks\": {\"1\": 4}}");
+}
+
+TEST(TimingReport, JsonOfAWindowOnNoDisplayUnderACompositor) {
+    PresentLog log;
+    log.startRun();
+    const RunClock clock{.clock = PacingClock::SoftwareNoCrtc,
+                         .server = ServerKind::XWayland,
+                         .display = {},
+                         .serverHz = 0.0,
+                         .softwareHz = 60.0,
+                         .compositingManager = "a \"quoted\" name"};
+    const std::string json = jsonReport(log.run(), clock, true);
+    EXPECT_TRUE(
+        json.starts_with("{\"output\": null, \"mode\": null, \"mode_size\": null, "
+                         "\"mode_hz\": null, \"server\": \"xwayland\", "
+                         "\"compositing_manager\": \"a \\\"quoted\\\" name\", "
+                         "\"clock\": \"software\", \"clock_reason\": \"software clock at "
+                         "60.00 Hz: the window lies on no display\", \"server_clock_hz\": "
+                         "null, \"method\": \"fallback\""))
+        << json;
+}
+
+TEST(TimingReport, TextSaysTheDisplayTheClockAndTheCompletionModes) {
+    PresentLog log;
+    log.startRun();
+    steps(log, 1001, 2);
+    RunClock clock{.clock = PacingClock::NotChecked,
+                   .server = ServerKind::Native,
+                   .display = {.onCrtc = true,
+                               .output = "screen",
+                               .mode = "1280x1024",
+                               .width = 1280,
+                               .height = 1024,
+                               .modeHz = 0.0},
+                   .serverHz = 0.0,
+                   .softwareHz = 0.0,
+                   .compositingManager = "picom"};
+    EXPECT_EQ(textReport(log.run(), clock, true),
+              "display:               screen, mode 1280x1024 (1280 x 1024), rate unknown\n"
+              "server:                X server\n"
+              "compositing manager:   picom\n"
+              "clock:                 not checked: the mode gives no rate\n"
+              "present method:        present\n"
+              "shared memory:         yes\n"
+              "refresh rate:          60.000 Hz (measured over the run)\n"
+              "frame steps:           2\n"
+              "presents:              4\n"
+              "late presents:         0\n"
+              "completion modes:      copy 4, flip 0, suboptimal copy 0, skip 0, software 0\n"
+              "blanks between frame steps:\n"
+              "   2  blanks: 1\n"
+              "blanks from right field to left field:\n"
+              "   1  blanks: 2\n");
 }
 
 }  // namespace

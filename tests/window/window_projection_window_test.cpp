@@ -241,7 +241,7 @@ class ProjectionWindowTest : public QObject {
 
         const QRegularExpression expected(
             QStringLiteral("^run: 5 frame steps, 12 presents, [0-9]+ late, [0-9]+\\.[0-9]{2} Hz, "
-                           "present$"));
+                           "present \\(clock not checked: the mode gives no rate\\)$"));
         QVERIFY2(expected.match(line).hasMatch(), qPrintable(line));
         const PresentRecord& last = window.presentLog().newest(0);
         QCOMPARE(last.field, Field::Right);

@@ -6,11 +6,14 @@
 namespace bounce::testing {
 
 ScreenPixels readScreenPixels(Display* display) {
+    return readWindowPixels(display, DefaultRootWindow(display));
+}
+
+ScreenPixels readWindowPixels(Display* display, unsigned long window) {
     XSync(display, False);
-    const Window root = DefaultRootWindow(display);
     XWindowAttributes attributes;
-    XGetWindowAttributes(display, root, &attributes);
-    XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
+    XGetWindowAttributes(display, window, &attributes);
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                               static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
     ScreenPixels result;
     result.width = attributes.width;

@@ -25,5 +25,8 @@ struct ScreenPixels {
 
 // Reads the root window through `display`, after a round trip on it.
 ScreenPixels readScreenPixels(_XDisplay* display);
+// Reads one window, its children's pixels included, as readScreenPixels reads the root. For
+// servers that keep no picture of their root window (XWayland without a root of its own).
+ScreenPixels readWindowPixels(_XDisplay* display, unsigned long window);
 
 }  // namespace bounce::testing

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "display/present_log.h"
+
+namespace bounce {
+
+// How a mode scans its lines, as RandR's mode flags say.
+enum class ScanFlag : std::uint32_t {
+    None = 0,
+    DoubleScan = 1u << 0,
+    Interlace = 1u << 1,
+};
+
+constexpr ScanFlag operator|(ScanFlag a, ScanFlag b) {
+    return static_cast<ScanFlag>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+}
+
+constexpr bool hasFlag(ScanFlag flags, ScanFlag flag) {
+    return (static_cast<std::uint32_t>(flags) & static_cast<std::uint32_t>(flag)) != 0;
+}
+
+// The timings of a display mode that its refresh rate follows from.
+struct ModeTimings {
+    // Pixels a second; 0 where the server does not know it (Xvfb's modes).
+    std::uint32_t dotClock = 0;
+    std::uint32_t htotal = 0;
+    std::uint32_t vtotal = 0;
+    ScanFlag flags = ScanFlag::None;
+};
+
+// Blanks a second of a mode: the dot clock over the pixels of a whole frame, a double-scanned
+// mode drawing every line twice and an interlaced one drawing half of them per field. 0 where
+// the timings give no rate.
+double refreshRateOf(const ModeTimings& mode);
+
+// The display that shows the projection window: the output of the CRTC that shows the most of
+// it, and that CRTC's mode.
+struct DisplayUnderWindow {
+    // False where the window lies on no CRTC (off every monitor, or every monitor off).
+    bool onCrtc = false;
+    std::string output;
+    std::string mode;
+    int width = 0;
+    int height = 0;
+    // The mode's refresh rate; 0 where the mode gives none.
+    double modeHz = 0.0;
+};
+
+// What stands behind the X server's blank clock.
+enum class ServerKind {
+    // An X server of its own: its clock is the display's where the driver supports Present.
+    Native,
+    // XWayland: the Wayland compositor's frame callbacks drive the clock.
+    XWayland,
+};
+
+// Which clock paced a run, and why.
+enum class PacingClock {
+    // The server's blank clock, checked against the display's mode.
+    Display,
+    // The server's blank clock; the mode gives no rate to check it against.
+    NotChecked,
+    // The server's blank clock under XWayland: the compositor's frame clock.
+    Compositor,
+    // The software clock at the mode's rate: the server's clock runs at another rate.
+    SoftwareNotDisplays,
+    // The software clock: the window lies on no CRTC, where the server's clock is a timer.
+    SoftwareNoCrtc,
+    // The software clock: the server has no blank clock (no Present extension).
+    SoftwareNoPresent,
+    // The software clock, as asked for (bounce-timing --fallback).
+    SoftwareAskedFor,
+};
+
+// Whether the server's clock paced the presents through Present, or the software clock paced
+// plain uploads.
+PresentMethod methodOf(PacingClock clock);
+
+// Whether the server's clock must be measured before a run can be judged: only where it is
+// used, the window is on a display whose mode gives a rate, and the server is no XWayland.
+bool needsMeasurement(PresentMethod available, ServerKind server,
+                      const DisplayUnderWindow& display);
+
+// The clock that paces a run. `available` is Present where the server has a blank clock and
+// nobody asked for the software one; `measuredHz` is the server's clock's rate as measured at
+// the run's start (0 where it was not measured or reported no blanks). The two rates count as
+// one where they differ by at most half a percent.
+PacingClock judgeClock(PresentMethod available, PresentMethod asked, ServerKind server,
+                       const DisplayUnderWindow& display, double measuredHz);
+
+// Everything about a run's clock that the reports say.
+struct RunClock {
+    PacingClock clock = PacingClock::NotChecked;
+    ServerKind server = ServerKind::Native;
+    DisplayUnderWindow display;
+    // The server's clock's rate measured at the run's start; 0 where not measured.
+    double serverHz = 0.0;
+    // The rate of the software clock, where it paced the run.
+    double softwareHz = 0.0;
+    // The name of the compositing manager that owns the screen's selection; "" where none
+    // does, "unknown" where one does without saying its name.
+    std::string compositingManager;
+};
+
+// Why the run was paced as it was, for the reports, e.g. "the display's", "not checked: the
+// mode gives no rate" or "software clock at the display's 74.90 Hz: the server's blank clock
+// runs at 60.00 Hz".
+std::string clockReason(const RunClock& clock);
+
+// The same in a few words for the stop line, e.g. "present (the display's clock)" or
+// "software clock (the server's clock is not the display's)".
+std::string clockSummary(const RunClock& clock);
+
+// A rate with two decimals and a decimal point in every locale, e.g. "74.90".
+std::string hertz(double rate, int decimals = 2);
+
+}  // namespace bounce

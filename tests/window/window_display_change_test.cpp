@@ -1,0 +1,67 @@
+// The projection window on Xorg's dummy driver (scripts/with-xorg-dummy): each run's start finds
+// the display under the window as RandR has it then. A change of mode between two runs is seen
+// at the second one's start, and a window on no display is paced by the software clock.
+#include <QProcess>
+#include <QTest>
+
+#include "display/x11/projection_window.h"
+#include "profiles/bounce9.h"
+#include "profiles/picture_lists.h"
+
+namespace bounce {
+namespace {
+
+// Sets the dummy output as xrandr does for a person at the desktop.
+void xrandr(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral("xrandr"),
+                  QStringList{QStringLiteral("--output"), QStringLiteral("DUMMY0")} + arguments);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+}
+
+}  // namespace
+
+class DisplayChangeTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { xrandr({QStringLiteral("--mode"), QStringLiteral("1280x1024_75.00")}); }
+
+    void aModeChangeIsSeenAtTheNextRunsStart() {
+        TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
+        window.showMaximisedAndSetUp();
+
+        window.startTimedRun();
+        window.endTimedRun();
+        QCOMPARE(QString::fromStdString(window.runClock().display.output), "DUMMY0");
+        QCOMPARE(QString::fromStdString(window.runClock().display.mode), "1280x1024_75.00");
+        QCOMPARE(hertz(window.runClock().display.modeHz), "74.90");
+        QCOMPARE(window.runClock().clock, PacingClock::SoftwareNotDisplays);
+
+        // The dummy driver's built-in 1024x768 mode at 60.00 Hz (65 MHz over 1344 x 806).
+        xrandr({QStringLiteral("--mode"), QStringLiteral("1024x768"), QStringLiteral("--rate"),
+                QStringLiteral("60")});
+        window.startTimedRun();
+        window.endTimedRun();
+        QCOMPARE(QString::fromStdString(window.runClock().display.mode), "1024x768");
+        QCOMPARE(hertz(window.runClock().display.modeHz), "60.00");
+        QCOMPARE(window.runClock().display.width, 1024);
+    }
+
+    void aWindowOnNoDisplayIsPacedByTheSoftwareClock() {
+        TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
+        window.showMaximisedAndSetUp();
+        xrandr({QStringLiteral("--off")});
+        window.startTimedRun();
+        window.endTimedRun();
+        QVERIFY(!window.runClock().display.onCrtc);
+        QCOMPARE(window.runClock().clock, PacingClock::SoftwareNoCrtc);
+        QCOMPARE(window.presentMethod(), PresentMethod::Fallback);
+    }
+};
+
+}  // namespace bounce
+
+QTEST_MAIN(bounce::DisplayChangeTest)
+#include "window_display_change_test.moc"
