@@ -104,10 +104,11 @@ TEST(TimingReport, RunLineAndJson) {
 
     EXPECT_EQ(runLine(log.run(), PresentMethod::Present),
               "run: 4 frame steps, 8 presents, 1 late, 60.00 Hz, present");
-    EXPECT_EQ(jsonReport(log.run(), PresentMethod::Fallback, false),
+    EXPECT_EQ(jsonReport(log.run(), PresentMethod::Fallback, false, RunPauses{}),
               "{\"method\": \"fallback\", \"shared_memory\": false, \"refresh_hz\": 60.000, "
-              "\"steps\": 4, \"presents\": 8, \"late\": 1, \"step_blanks\": {\"2\": 2, \"4\": 1}, "
-              "\"right_before_left_blanks\": {\"1\": 4}}");
+              "\"steps\": 4, \"presents\": 8, \"late\": 1, \"paused_s\": 0.000, "
+              "\"paused_another_program_active_s\": 0.000, \"paused_dialog_open_s\": 0.000, "
+              "\"step_blanks\": {\"2\": 2, \"4\": 1}, \"right_before_left_blanks\": {\"1\": 4}}");
 }
 
 }  // namespace
