@@ -27,6 +27,9 @@
 
 #include "x_session.h"
 
+// After Google Test, whose headers its macros (None, Bool) would break.
+#include <X11/Xutil.h>
+
 namespace bounce::desktop {
 namespace {
 
@@ -472,8 +475,14 @@ TEST_F(OnTheDesktop, ProgrammBeendenDuringARunSumsUpTheRun) {
 // test keeps the other window active for two seconds.
 TEST_F(OnTheDesktop, ARunPausedForAnotherProgramSaysForHowLong) {
     start();
-    const Window other = XCreateSimpleWindow(x.display(), DefaultRootWindow(x.display()), 0, 0, 120,
-                                             80, 0, 0, 0x808080);
+    // Bottom right, clear of the fields and the panel of every deliverable.
+    const Window other = XCreateSimpleWindow(x.display(), DefaultRootWindow(x.display()), 1100, 850,
+                                             120, 80, 0, 0, 0x808080);
+    XSizeHints hints{};
+    hints.flags = USPosition | PPosition;
+    hints.x = 1100;
+    hints.y = 850;
+    XSetWMNormalHints(x.display(), other, &hints);
     XMapWindow(x.display(), other);
     XFlush(x.display());
     ASSERT_TRUE(eventually([&] { return x.isViewable(other); }));
