@@ -39,11 +39,14 @@ std::mutex lastWordsMutex;
 std::function<void()> lastWords;
 
 [[noreturn]] void end(const char* reason) {
+    // Taken out first, so that a loss reported again while they are said ends at once.
+    std::function<void()> words;
     {
         const std::lock_guard lock(lastWordsMutex);
-        if (lastWords) {
-            lastWords();
-        }
+        words = std::exchange(lastWords, nullptr);
+    }
+    if (words) {
+        words();
     }
     std::fprintf(stderr, "%s: %s\n", program.c_str(), reason);
     std::_Exit(exitWithoutDisplay);
