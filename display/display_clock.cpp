@@ -1,8 +1,8 @@
 #include "display/display_clock.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
+
+#include "display/decimal_text.h"
 
 namespace bounce {
 
@@ -33,7 +33,7 @@ bool isSoftware(PacingClock clock) {
 std::string softwareRate(const RunClock& clock) {
     const bool displays = clock.display.onCrtc && clock.display.modeHz > 0.0;
     return "software clock at " + std::string(displays ? "the display's " : "") +
-           hertz(clock.softwareHz) + " Hz";
+           decimalText(clock.softwareHz, 2) + " Hz";
 }
 
 }  // namespace
@@ -97,7 +97,8 @@ std::string clockReason(const RunClock& clock) {
         case PacingClock::SoftwareNotDisplays:
             return softwareRate(clock) +
                    (clock.serverHz > 0.0
-                        ? ": the server's blank clock runs at " + hertz(clock.serverHz) + " Hz"
+                        ? ": the server's blank clock runs at " + decimalText(clock.serverHz, 2) +
+                              " Hz"
                         : std::string(": the server's blank clock reported no blanks"));
         case PacingClock::SoftwareNoCrtc:
             return softwareRate(clock) + ": the window lies on no display";
@@ -127,13 +128,6 @@ std::string clockSummary(const RunClock& clock) {
             return "software clock (asked for)";
     }
     return {};
-}
-
-std::string hertz(double rate, int decimals) {
-    std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), rate,
-                                      std::chars_format::fixed, decimals);
-    return std::string(text.data(), result.ptr);
 }
 
 }  // namespace bounce

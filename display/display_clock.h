@@ -114,7 +114,4 @@ std::string clockReason(const RunClock& clock);
 // "software clock (the server's clock is not the display's)".
 std::string clockSummary(const RunClock& clock);
 
-// A rate with two decimals and a decimal point in every locale, e.g. "74.90".
-std::string hertz(double rate, int decimals = 2);
-
 }  // namespace bounce

@@ -4,6 +4,15 @@
 
 namespace bounce {
 
+namespace {
+
+void add(RunPauses& pauses, PauseReason reason, std::uint32_t milliseconds) {
+    (reason == PauseReason::AnotherProgramActive ? pauses.anotherProgramActive
+                                                 : pauses.dialogOpen) += milliseconds;
+}
+
+}  // namespace
+
 FrameTimer::FrameTimer(const MillisecondClock& clock, Handler onTimer)
     : clock_(clock), onTimer_(std::move(onTimer)) {}
 
@@ -14,7 +23,14 @@ void FrameTimer::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (enabled_) {
         previousTick_ = clock_.now();
+        pauses_ = {};
     }
+    notePauses();
+}
+
+void FrameTimer::setActiveOnly(bool activeOnly) {
+    activeOnly_ = activeOnly;
+    notePauses();
 }
 
 void FrameTimer::setApplicationActive(bool active) {
@@ -25,6 +41,44 @@ void FrameTimer::setApplicationActive(bool active) {
     if (active_) {
         previousTick_ = clock_.now();
     }
+    notePauses();
+}
+
+void FrameTimer::setDialogOpen(bool open) {
+    dialogOpen_ = open;
+    notePauses();
+}
+
+std::optional<PauseReason> FrameTimer::pauseReason() const {
+    if (activeOnly_ && !active_) {
+        return PauseReason::AnotherProgramActive;
+    }
+    if (dialogOpen_) {
+        return PauseReason::DialogOpen;
+    }
+    return std::nullopt;
+}
+
+void FrameTimer::notePauses() {
+    const std::optional<PauseReason> now = enabled_ ? pauseReason() : std::nullopt;
+    if (now == pausedFor_) {
+        return;
+    }
+    const std::uint32_t at = clock_.now();
+    if (pausedFor_) {
+        // Unsigned difference: correct across the clock's wrap-around.
+        add(pauses_, *pausedFor_, at - pausedSince_);
+    }
+    pausedFor_ = now;
+    pausedSince_ = at;
+}
+
+RunPauses FrameTimer::pauses() const {
+    RunPauses pauses = pauses_;
+    if (pausedFor_) {
+        add(pauses, *pausedFor_, clock_.now() - pausedSince_);
+    }
+    return pauses;
 }
 
 bool FrameTimer::poll() {

@@ -5,10 +5,15 @@
 #include <cstdio>
 #include <string_view>
 
+#include "display/decimal_text.h"
+#include "display/pause_report.h"
+
 namespace bounce {
 
 namespace {
 
+// Only whole numbers and strings go through the pattern, which no locale changes; numbers with
+// decimals come as text from decimalText.
 std::string format(const char* pattern, auto... values) {
     std::array<char, 256> text{};
     std::snprintf(text.data(), text.size(), pattern, values...);
@@ -91,7 +96,8 @@ std::string textDisplay(const DisplayUnderWindow& display) {
     }
     return display.output + ", mode " + display.mode + " (" + std::to_string(display.width) +
            " x " + std::to_string(display.height) + "), " +
-           (display.modeHz > 0.0 ? hertz(display.modeHz) + " Hz" : std::string("rate unknown"));
+           (display.modeHz > 0.0 ? decimalText(display.modeHz, 2) + " Hz"
+                                 : std::string("rate unknown"));
 }
 
 // A JSON string, its quotes and backslashes escaped and control characters written out; the
@@ -112,7 +118,7 @@ std::string jsonString(std::string_view text) {
 }
 
 std::string jsonRate(double rate) {
-    return rate > 0.0 ? hertz(rate, 3) : "null";
+    return rate > 0.0 ? decimalText(rate, 3) : "null";
 }
 
 const char* clockKind(PacingClock clock) {
@@ -139,12 +145,13 @@ const char* methodName(PresentMethod method) {
 }
 
 std::string runLine(const RunTiming& run, const RunClock& clock) {
-    return format("run: %" PRIu64 " frame steps, %" PRIu64 " presents, %" PRIu64 " late, %.2f Hz, ",
-                  run.steps, run.presents, run.late, run.refreshHz()) +
+    return format("run: %" PRIu64 " frame steps, %" PRIu64 " presents, %" PRIu64 " late, %s Hz, ",
+                  run.steps, run.presents, run.late, decimalText(run.refreshHz(), 2).c_str()) +
            clockSummary(clock);
 }
 
-std::string textReport(const RunTiming& run, const RunClock& clock, bool sharedMemory) {
+std::string textReport(const RunTiming& run, const RunClock& clock, bool sharedMemory,
+                       const RunPauses& pauses) {
     std::string text;
     // Where the run was shown, then what paced it, then how the presents met the blanks.
     text += "display:               " + textDisplay(clock.display) + "\n";
@@ -154,17 +161,20 @@ std::string textReport(const RunTiming& run, const RunClock& clock, bool sharedM
     text += "clock:                 " + clockReason(clock) + "\n";
     text += format("present method:        %s\n", methodName(methodOf(clock.clock)));
     text += format("shared memory:         %s\n", sharedMemory ? "yes" : "no");
-    text += format("refresh rate:          %.3f Hz (measured over the run)\n", run.refreshHz());
+    text += format("refresh rate:          %s Hz (measured over the run)\n",
+                   decimalText(run.refreshHz(), 3).c_str());
     text += format("frame steps:           %" PRIu64 "\n", run.steps);
     text += format("presents:              %" PRIu64 "\n", run.presents);
     text += format("late presents:         %" PRIu64 "\n", run.late);
+    text += pauseTextLines(pauses);
     text += "completion modes:      " + textModes(run) + "\n";
     text += "blanks between frame steps:\n" + textHistogram(run.stepBlanks);
     text += "blanks from right field to left field:\n" + textHistogram(run.rightBeforeLeftBlanks);
     return text;
 }
 
-std::string jsonReport(const RunTiming& run, const RunClock& clock, bool sharedMemory) {
+std::string jsonReport(const RunTiming& run, const RunClock& clock, bool sharedMemory,
+                       const RunPauses& pauses) {
     const DisplayUnderWindow& display = clock.display;
     const auto orNull = [&display](const std::string& value) {
         return display.onCrtc ? value : std::string("null");
@@ -183,11 +193,11 @@ std::string jsonReport(const RunTiming& run, const RunClock& clock, bool sharedM
         ", \"server_clock_hz\": " + jsonRate(clock.serverHz) + ", ";
     return text +
            format(
-               "\"method\": \"%s\", \"shared_memory\": %s, \"refresh_hz\": %.3f, "
+               "\"method\": \"%s\", \"shared_memory\": %s, \"refresh_hz\": %s, "
                "\"steps\": %" PRIu64 ", \"presents\": %" PRIu64 ", \"late\": %" PRIu64 ", ",
-               methodName(methodOf(clock.clock)), sharedMemory ? "true" : "false", run.refreshHz(),
-               run.steps, run.presents, run.late) +
-           "\"completion_modes\": " + jsonModes(run) +
+               methodName(methodOf(clock.clock)), sharedMemory ? "true" : "false",
+               decimalText(run.refreshHz(), 3).c_str(), run.steps, run.presents, run.late) +
+           pauseJsonFields(pauses) + ", \"completion_modes\": " + jsonModes(run) +
            ", \"step_blanks\": " + jsonHistogram(run.stepBlanks) +
            ", \"right_before_left_blanks\": " + jsonHistogram(run.rightBeforeLeftBlanks) + "}";
 }

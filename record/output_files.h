@@ -23,9 +23,16 @@ class OutputError : public std::runtime_error {
 // half-written behind. The folder is made if it does not exist (its parent must) and must be
 // empty otherwise, so that no frame of an earlier, longer recording can be taken for one of
 // this. Every file written is noted; until `keep()`, the destructor removes them again, and the
-// folder too if it was made here. The video is written under a hidden temporary name beside
-// its place and takes its name only in `keep()`, so an earlier file of that name survives a
-// failed recording.
+// folder too if it was made here. Files are made new, never through a symbolic link.
+//
+// The video's name must be free: anything there already is refused before the recording
+// begins, and left as it is. The video is written under a hidden temporary name beside its
+// place and takes its name only in `keep()`, and only if the name is still free.
+//
+// The log (positions.csv) grows under a hidden name, ".positions.csv.partial", and takes its
+// own name last of all in `keep()`, once every frame and the video are complete and on the
+// disk: it is the recording's completion record. A folder without it holds a recording that
+// was interrupted, by a kill or a power failure, say.
 class OutputFiles {
   public:
     OutputFiles(const std::filesystem::path& directory,
@@ -44,7 +51,7 @@ class OutputFiles {
     // Where the video is written until `keep()` gives it its name.
     const std::filesystem::path& videoInProgress() const { return videoInProgress_; }
 
-    // The recording is complete: closes the log and gives the video its name.
+    // The recording is complete: closes the log, gives the video its name and then the log.
     void keep();
 
   private:
@@ -55,8 +62,11 @@ class OutputFiles {
     bool madeDirectory_ = false;
     std::vector<std::filesystem::path> written_;
     std::FILE* log_ = nullptr;
+    std::string logName_;
     std::filesystem::path logPath_;
     std::optional<std::filesystem::path> video_;
+    std::filesystem::path videoTemporary_;
+    int videoDescriptor_ = -1;
     std::filesystem::path videoInProgress_;
     bool kept_ = false;
 };

@@ -16,6 +16,7 @@
 #include "timing/timing_arguments.h"
 #include "timing/timing_choices.h"
 #include "ui/display_check.h"
+#include "ui/display_loss.h"
 #include "ui/error_box.h"
 #include "ui/frame_timer_driver.h"
 #include "ui/physical_pixels.h"
@@ -26,6 +27,9 @@ constexpr int kExitOnTarget = 0;
 constexpr int kExitLateOrFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitSoftwareClock = 3;
+// No test could be made: no usable display, fields that could not be set up, or a display
+// that went away during the run.
+constexpr int kExitCannotRun = 4;
 
 int runTest(const bounce::TimingArguments& arguments, char* programName) {
     using namespace bounce;
@@ -34,7 +38,9 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
     usePhysicalPixels();
     int qtArgc = 1;
     char* qtArgv[] = {programName, nullptr};
+    endWithoutDisplay("bounce-timing", kExitCannotRun);
     QApplication application(qtArgc, qtArgv);
+    watchDisplayConnection();
 
     TProjektionsfenster window(makeFieldSet(profile.fields), {.method = arguments.method});
     // As in the programs, a field that cannot be set up is shown in an error box at once.
@@ -43,7 +49,7 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
     if (!window.DXDraw1().isSetUp() || !window.DXDraw2().isSetUp()) {
         std::fprintf(stderr, "bounce-timing: the fields of %.*s could not be set up\n",
                      static_cast<int>(profile.version.name.size()), profile.version.name.data());
-        return kExitLateOrFailed;
+        return kExitCannotRun;
     }
 
     StimulusEngine engine(profile, {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(),
@@ -70,16 +76,17 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
     QApplication::exec();
     // The figures of the frame steps alone, before the stop presents once more.
     const RunTiming run = window.presentLog().run();
+    const RunPauses pauses = timer.pauses();
     timer.setEnabled(engine.ToggleRun(choices).timerEnabled);
     window.endTimedRun();
 
     const RunClock paced = window.runClock();
     if (arguments.json) {
-        std::printf("%s\n", jsonReport(run, paced, window.sharedMemory()).c_str());
+        std::printf("%s\n", jsonReport(run, paced, window.sharedMemory(), pauses).c_str());
     } else {
         std::printf("program:               %.*s\n%s",
                     static_cast<int>(profile.version.name.size()), profile.version.name.data(),
-                    textReport(run, paced, window.sharedMemory()).c_str());
+                    textReport(run, paced, window.sharedMemory(), pauses).c_str());
     }
     if (run.steps == 0) {
         return kExitLateOrFailed;
@@ -106,7 +113,7 @@ int main(int argc, char** argv) {
     bounce::chooseX11Platform();
     if (const std::optional<std::string> problem = bounce::displayProblem()) {
         std::fprintf(stderr, "bounce-timing: %s\n", problem->c_str());
-        return kExitLateOrFailed;
+        return kExitCannotRun;
     }
     return runTest(*parsed, argv[0]);
 }

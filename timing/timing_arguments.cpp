@@ -1,6 +1,10 @@
 #include "timing/timing_arguments.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <set>
+#include <string_view>
 
 #include "profiles/deliverables.h"
 
@@ -10,6 +14,8 @@ namespace {
 
 // Far more than a display test needs, and small enough that a run ends within the hour.
 constexpr int kMostSteps = 100000;
+
+constexpr std::array<std::string_view, 3> kOptions{"--fallback", "--json", "--steps"};
 
 }  // namespace
 
@@ -21,8 +27,16 @@ std::string timingUsage() {
 std::optional<TimingArguments> parseTimingArguments(std::span<const std::string> arguments,
                                                     std::string& error) {
     TimingArguments parsed;
+    // An option given twice is refused rather than the last one winning: the caller meant
+    // one of the two, and only they know which.
+    std::set<std::string> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (std::ranges::find(kOptions, argument) != kOptions.end() &&
+            !given.insert(argument).second) {
+            error = argument + " is given twice";
+            return std::nullopt;
+        }
         if (argument == "--fallback") {
             parsed.method = PresentMethod::Fallback;
         } else if (argument == "--json") {

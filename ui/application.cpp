@@ -25,6 +25,7 @@
 #include "ui/ok_bottom_dlg.h"
 #include "ui/physical_pixels.h"
 #include "ui/projection_window_start.h"
+#include "ui/run_stop_line.h"
 #include "ui/tarvo_application.h"
 #include "ui/termination_signals.h"
 
@@ -34,18 +35,6 @@ namespace {
 
 constexpr int kEnded = 0;
 constexpr int kCannotShow = 1;
-
-// A run's timing is counted from its start; when it stops, whoever started the program, a
-// lab's script say, reads in one line whether the run kept its timing. The operator's forms
-// stay as they are.
-void timeRun(TProjektionsfenster& projektionsfenster, bool running) {
-    if (running) {
-        projektionsfenster.startTimedRun();
-        return;
-    }
-    std::fprintf(stderr, "%s\n", projektionsfenster.endTimedRun().c_str());
-    std::fflush(stderr);
-}
 
 }  // namespace
 
@@ -66,7 +55,7 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
     // -stylesheet, ...) can come from the user.
     int qtArgumentCount = 1;
     char* qtArguments[] = {argv[0], nullptr};
-    endWithoutDisplay(profile.version.name);
+    endWithoutDisplay(profile.version.name, kCannotShow);
     TarvoApplication application(qtArgumentCount, qtArguments);
     watchDisplayConnection();
     useGermanTexts(application);
@@ -89,9 +78,12 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
                       projektionsfenster.DXImageList1(), projektionsfenster.DXImageList2()});
         hauptformular.DXTimer1.setOnTimer(
             [&engine](int lagCount) { engine.DXTimer1Timer(lagCount); });
+        // A run's timing is counted from its start; when it ends, however it does, whoever
+        // started the program reads in one line whether the run kept its timing.
+        RunStopLine stopLine(projektionsfenster, hauptformular.DXTimer1);
         QObject::connect(
             &hauptformular, &THauptformular::runChanged, &projektionsfenster,
-            [&projektionsfenster](bool running) { timeRun(projektionsfenster, running); });
+            [&stopLine](bool running) { running ? stopLine.runStarted() : stopLine.runEnded(); });
 
         TOKBottomDlg okBottomDlg(profile, hauptformular);
 
@@ -109,7 +101,10 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
             return kEnded;
         }
         bringToFront(hauptformular);
-        return TarvoApplication::exec();
+        const int exitCode = TarvoApplication::exec();
+        // The program ends during a run: that ends the run, too.
+        stopLine.runEnded();
+        return exitCode;
     } catch (const std::exception& error) {
         // A form that cannot be made ends the program, after saying why.
         showErrorBox(nullptr, QString::fromLocal8Bit(error.what()));

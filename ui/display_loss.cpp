@@ -8,15 +8,15 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bounce {
 
 namespace {
 
-constexpr int kExitWithoutDisplay = 1;
-
 std::string program;
+int exitWithoutDisplay = 1;
 QtMessageHandler qtHandler = nullptr;
 // Qt's connection once the application has one; Qt may log from more than one thread.
 std::atomic<xcb_connection_t*> connection{nullptr};
@@ -35,9 +35,21 @@ struct HeldMessage {
 std::mutex heldMutex;
 std::vector<HeldMessage> held;
 
+std::mutex lastWordsMutex;
+std::function<void()> lastWords;
+
 [[noreturn]] void end(const char* reason) {
+    // Taken out first, so that a loss reported again while they are said ends at once.
+    std::function<void()> words;
+    {
+        const std::lock_guard lock(lastWordsMutex);
+        words = std::exchange(lastWords, nullptr);
+    }
+    if (words) {
+        words();
+    }
     std::fprintf(stderr, "%s: %s\n", program.c_str(), reason);
-    std::_Exit(kExitWithoutDisplay);
+    std::_Exit(exitWithoutDisplay);
 }
 
 std::string copied(const char* text) {
@@ -67,8 +79,9 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 }  // namespace
 
-void endWithoutDisplay(std::string_view programName) {
+void endWithoutDisplay(std::string_view programName, int exitCode) {
     program = programName;
+    exitWithoutDisplay = exitCode;
     qtHandler = qInstallMessageHandler(handleMessage);
 }
 
@@ -84,6 +97,11 @@ void watchDisplayConnection() {
         qtHandler(message.type, context, message.text);
     }
     held.clear();
+}
+
+void setLastWordsWithoutDisplay(std::function<void()> words) {
+    const std::lock_guard lock(lastWordsMutex);
+    lastWords = std::move(words);
 }
 
 }  // namespace bounce

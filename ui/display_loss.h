@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace bounce {
 
-// Ends the program at once, with one line "<program>: <reason>" on standard error and the exit
-// code 1, when it loses its X display: when Qt cannot open it after all (the X server ended
+// Ends the program at once, with one line "<program>: <reason>" on standard error and
+// `exitCode`, when it loses its X display: when Qt cannot open it after all (the X server ended
 // between the program's own check and Qt's start), or when the connection breaks later (the
 // X server ended, or the session was logged out).
 //
@@ -16,7 +17,12 @@ namespace bounce {
 //
 // Call endWithoutDisplay before the QApplication is made, and watchDisplayConnection once it
 // has been made.
-void endWithoutDisplay(std::string_view programName);
+void endWithoutDisplay(std::string_view programName, int exitCode);
 void watchDisplayConnection();
+
+// What the program still says when it ends for a lost display, before its reason: the summary
+// of a run that the loss ends, say. It runs on the thread on which Qt reported the loss, and
+// must need nothing of the display. Null says nothing more.
+void setLastWordsWithoutDisplay(std::function<void()> lastWords);
 
 }  // namespace bounce

@@ -49,8 +49,11 @@ FrameTimerDriver::FrameTimerDriver(FrameTimer& timer, QObject* parent)
             });
 }
 
-bool FrameTimerDriver::mayPoll() const {
-    return timer_.wantsPolling() && QApplication::activeModalWidget() == nullptr;
+bool FrameTimerDriver::mayPoll() {
+    // A modal dialog opens and closes in a pass of an event loop, its own nested one or the
+    // outer one, so the timer hears of it on the pass that follows.
+    timer_.setDialogOpen(QApplication::activeModalWidget() != nullptr);
+    return timer_.wantsPolling();
 }
 
 void FrameTimerDriver::resumeIfWanted() {

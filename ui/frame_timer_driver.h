@@ -27,9 +27,10 @@ std::chrono::milliseconds restAfterTick(std::chrono::steady_clock::duration spen
 // While the ticks draw nothing, it paces them at one per refresh period (restAfterTick), so
 // that a run whose fields cannot be drawn does not keep a processor busy with nothing.
 //
-// It also tells the timer when the program becomes active or inactive, and keeps it from
-// ticking while a modal dialog is open: Qt runs such a dialog in a nested event loop in which
-// timers go on firing, but no frame is to be drawn behind a modal colour dialog.
+// It also tells the timer when the program becomes active or inactive, and when a modal dialog
+// opens or closes, which keeps it from ticking meanwhile: Qt runs such a dialog in a nested
+// event loop in which timers go on firing, but no frame is to be drawn behind a modal colour
+// dialog. The timer counts both pauses for the run's summary.
 class FrameTimerDriver : public QObject {
     Q_OBJECT
 
@@ -42,7 +43,7 @@ class FrameTimerDriver : public QObject {
   private:
     void resumeIfWanted();
     void pollOnce();
-    bool mayPoll() const;
+    bool mayPoll();
 
     FrameTimer& timer_;
     QTimer idle_;

@@ -30,6 +30,9 @@
 #include "screen_pixels.h"
 #include "x_session.h"
 
+// After Google Test, whose headers its macros (None, Bool) would break.
+#include <X11/Xutil.h>
+
 namespace bounce::desktop {
 namespace {
 
@@ -184,6 +187,27 @@ std::string hex(Window window) {
     return std::to_string(window);
 }
 
+// The stop lines among what the program wrote: one for each run that ended, its rate with a
+// decimal point whatever the locale.
+std::vector<std::string> runLines(const std::string& err) {
+    const std::regex runLine(
+        "run: [0-9]+ frame steps, [0-9]+ presents, [0-9]+ late, [0-9]+\\.[0-9]{2} Hz, .+");
+    std::vector<std::string> found;
+    for (const std::string& line : lines(err)) {
+        if (std::regex_match(line, runLine)) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+// The German locale that labs run the program in, made by the test's fixture in the folder
+// that LOCPATH names.
+Environment germanLocale() {
+    const char* folder = std::getenv("LOCPATH");
+    return {{"LC_ALL", "de_DE.UTF-8"}, {"LOCPATH", folder != nullptr ? folder : ""}};
+}
+
 // ---------------------------------------------------------------------------------------------
 // The command line: no display needed, nothing of it reaches Qt.
 
@@ -306,6 +330,44 @@ TEST(UnusableScreen, EndsBeforeAnyWindowShows) {
 // ---------------------------------------------------------------------------------------------
 // On the desktop, with a window manager.
 
+// Keys as a person types them, into the window made active first.
+void typeKeys(Window window, const std::vector<std::string>& sequence) {
+    std::vector<std::string> arguments{"windowactivate", "--sync", hex(window), "key",
+                                       "--delay",        "40"};
+    arguments.insert(arguments.end(), sequence.begin(), sequence.end());
+    xdotool(arguments);
+}
+
+// Picks moving dots over a background in "Eigenschaften" (the choices the dialog starts
+// with show nothing but black), starts a run and waits until the left field shows it.
+void startARunOn(XSession& x, Window panel, Window projection) {
+    typeKeys(panel, {"alt+e"});
+    const auto dialog = x.waitForWindow("Eigenschaften");
+    ASSERT_TRUE(dialog.has_value());
+    if (fullBuild()) {
+        typeKeys(*dialog, {"Tab", "Tab", "Down", "Down", "Down", "Down", "Down", "Tab", "Down",
+                           "Tab", "Tab", "Down", "Down", "Down", "Down", "Return"});
+    } else {
+        typeKeys(*dialog,
+                 {"Tab", "Tab", "Down", "Down", "Tab", "Tab", "Down", "Down", "Down", "Return"});
+    }
+    ASSERT_TRUE(x.waitForWindow("ZEL").has_value());
+    typeKeys(panel, {"alt+s"});
+    const Rect field = startFields().first;
+    ASSERT_TRUE(eventually([&] {
+        const ScreenImage image = ScreenImage::grab(x);
+        const Point origin = x.clientOrigin(projection);
+        for (int cy = field.top; cy < field.top + field.height; cy += 4) {
+            for (int cx = field.left; cx < field.left + field.width; cx += 4) {
+                if (image.raw(origin.x + cx, origin.y + cy) != 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    })) << "the run shows nothing";
+}
+
 class OnTheDesktop : public ::testing::Test {
   protected:
     // Starts the program and waits for its panel to come up active.
@@ -321,12 +383,8 @@ class OnTheDesktop : public ::testing::Test {
         ASSERT_TRUE(eventually([&] { return x.activeWindow() == panel; }));
     }
 
-    // Keys as a person types them, into the window made active first.
     void keys(Window window, const std::vector<std::string>& sequence) {
-        std::vector<std::string> arguments{"windowactivate", "--sync", hex(window), "key",
-                                           "--delay",        "40"};
-        arguments.insert(arguments.end(), sequence.begin(), sequence.end());
-        xdotool(arguments);
+        typeKeys(window, sequence);
     }
 
     // A click in the middle of a control of the panel, wherever the panel is now.
@@ -346,35 +404,7 @@ class OnTheDesktop : public ::testing::Test {
         }
     }
 
-    // Picks moving dots over a background in "Eigenschaften" (the choices the dialog starts
-    // with show nothing but black), starts a run and waits until the left field shows it.
-    void startARun() {
-        keys(panel, {"alt+e"});
-        const auto dialog = x.waitForWindow("Eigenschaften");
-        ASSERT_TRUE(dialog.has_value());
-        if (fullBuild()) {
-            keys(*dialog, {"Tab", "Tab", "Down", "Down", "Down", "Down", "Down", "Tab", "Down",
-                           "Tab", "Tab", "Down", "Down", "Down", "Down", "Return"});
-        } else {
-            keys(*dialog,
-                 {"Tab", "Tab", "Down", "Down", "Tab", "Tab", "Down", "Down", "Down", "Return"});
-        }
-        ASSERT_TRUE(x.waitForWindow("ZEL").has_value());
-        keys(panel, {"alt+s"});
-        const Rect field = startFields().first;
-        ASSERT_TRUE(eventually([&] {
-            const ScreenImage image = ScreenImage::grab(x);
-            const Point origin = x.clientOrigin(projection);
-            for (int cy = field.top; cy < field.top + field.height; cy += 4) {
-                for (int cx = field.left; cx < field.left + field.width; cx += 4) {
-                    if (image.raw(origin.x + cx, origin.y + cy) != 0) {
-                        return true;
-                    }
-                }
-            }
-            return false;
-        })) << "the run shows nothing";
-    }
+    void startARun() { startARunOn(x, panel, projection); }
 
     void expectEndsWith(int code, double seconds = 10) {
         const std::optional<Ending> ending = program->waitForEnd(seconds);
@@ -435,11 +465,59 @@ TEST_F(OnTheDesktop, EnterClicksTheFocusedPanelButton) {
 
 class EndedBySignal : public OnTheDesktop, public ::testing::WithParamInterface<int> {};
 
-TEST_P(EndedBySignal, DuringARunTheProgramEndsCleanly) {
+TEST_P(EndedBySignal, DuringARunTheProgramEndsCleanlyAndSumsUpTheRun) {
     start();
     startARun();
+    ASSERT_TRUE(runLines(program->err()).empty()) << program->err();
     kill(program->pid(), GetParam());
     expectEndsWith(0);
+    EXPECT_EQ(runLines(program->err()).size(), 1u) << program->err();
+}
+
+// "Programm beenden" during a run ends the run, too, and its line is written, in the locale of
+// the labs the program is written for as in any other.
+TEST_F(OnTheDesktop, ProgrammBeendenDuringARunSumsUpTheRun) {
+    ASSERT_NE(std::getenv("LOCPATH"), nullptr) << "the CTest entry names the test's locales";
+    start(germanLocale());
+    startARun();
+    ASSERT_TRUE(runLines(program->err()).empty()) << program->err();
+    clickProgrammBeenden();
+    expectEndsWith(0);
+    EXPECT_EQ(runLines(program->err()).size(), 1u) << program->err();
+}
+
+// While another program's window is active the run pauses, and its line says for how long: the
+// test keeps the other window active for two seconds.
+TEST_F(OnTheDesktop, ARunPausedForAnotherProgramSaysForHowLong) {
+    start();
+    // Bottom right, clear of the fields and the panel of every deliverable.
+    const Window other = XCreateSimpleWindow(x.display(), DefaultRootWindow(x.display()), 1100, 850,
+                                             120, 80, 0, 0, 0x808080);
+    XSizeHints hints{};
+    hints.flags = USPosition | PPosition;
+    hints.x = 1100;
+    hints.y = 850;
+    XSetWMNormalHints(x.display(), other, &hints);
+    XMapWindow(x.display(), other);
+    XFlush(x.display());
+    ASSERT_TRUE(eventually([&] { return x.isViewable(other); }));
+    startARun();
+    xdotool({"windowactivate", "--sync", hex(other)});
+    ASSERT_TRUE(eventually([&] { return x.activeWindow() == other; }));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    xdotool({"windowactivate", "--sync", hex(panel)});
+    ASSERT_TRUE(eventually([&] { return x.activeWindow() == panel; }));
+    keys(panel, {"alt+s"});
+    ASSERT_TRUE(eventually([&] { return runLines(program->err()).size() == 1; })) << program->err();
+    const std::string line = runLines(program->err()).front();
+    const std::regex pause(".*, paused ([0-9]+\\.[0-9]) s: another program was active");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(line, match, pause)) << line;
+    const double seconds = std::stod(match[1].str());
+    EXPECT_GE(seconds, 1.5) << line;
+    EXPECT_LE(seconds, 4.0) << line;
+    XDestroyWindow(x.display(), other);
+    XFlush(x.display());
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
@@ -489,24 +567,20 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringAStartUpErrorBox,
 // standard error how the run kept its timing, for whoever started the program; a start says
 // nothing.
 TEST_F(OnTheDesktop, EveryStopOfARunSumsItUpInOneLineOnStandardError) {
-    // Xvfb's mode gives no rate: its clock paces the run, unchecked.
-    const std::regex runLine(
-        "run: [0-9]+ frame steps, [0-9]+ presents, [0-9]+ late, [0-9]+\\.[0-9]{2} Hz, present "
-        "\\(clock not checked: the mode gives no rate\\)");
-    const auto runLines = [&] {
-        int count = 0;
-        for (const std::string& line : lines(program->err())) {
-            count += std::regex_match(line, runLine) ? 1 : 0;
-        }
-        return count;
-    };
+    const auto count = [&] { return runLines(program->err()).size(); };
     start();
     startARun();
-    EXPECT_EQ(runLines(), 0) << program->err();
+    EXPECT_EQ(count(), 0u) << program->err();
     keys(panel, {"alt+s"});
-    EXPECT_TRUE(eventually([&] { return runLines() == 1; })) << program->err();
+    EXPECT_TRUE(eventually([&] { return count() == 1; })) << program->err();
     keys(panel, {"alt+s", "alt+e"});
-    EXPECT_TRUE(eventually([&] { return runLines() == 2; })) << program->err();
+    EXPECT_TRUE(eventually([&] { return count() == 2; })) << program->err();
+    // Xvfb's mode gives no rate: its clock paces the run, unchecked. A run without a pause
+    // says nothing of one.
+    for (const std::string& line : runLines(program->err())) {
+        EXPECT_TRUE(line.ends_with(" Hz, present (clock not checked: the mode gives no rate)"))
+            << line;
+    }
 }
 
 // Xorg's dummy driver shows a mode at 74.90 Hz while its blank clock is a 60 Hz timer (the
@@ -611,8 +685,10 @@ TEST(LostServer, EndsTheProgramPromptlyWithAReason) {
         XSession x;
         program = std::make_unique<Program>();
         const auto panel = x.waitForWindow("ZEL");
-        ASSERT_TRUE(panel.has_value());
-        xdotool({"windowactivate", "--sync", hex(*panel), "key", "alt+s"});
+        const auto projection = x.waitForWindow("Projektionsfenster");
+        ASSERT_TRUE(panel && projection);
+        startARunOn(x, *panel, *projection);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
     }
     kill(static_cast<pid_t>(std::atol(server)), SIGTERM);
     const std::optional<Ending> ending = program->waitForEnd(10);
@@ -620,8 +696,11 @@ TEST(LostServer, EndsTheProgramPromptlyWithAReason) {
     EXPECT_FALSE(ending->signalled) << describe(*ending);
     EXPECT_EQ(ending->code, 1);
     const std::vector<std::string> said = lines(program->err());
-    ASSERT_FALSE(said.empty());
+    ASSERT_GE(said.size(), 2u) << program->err();
     EXPECT_EQ(said.back(), deliverable + ": die Verbindung zur Anzeige ist abgerissen");
+    // The run that the loss ended is summed up before.
+    EXPECT_EQ(runLines(program->err()), std::vector<std::string>{said[said.size() - 2]})
+        << program->err();
 }
 
 // ---------------------------------------------------------------------------------------------

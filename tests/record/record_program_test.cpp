@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -149,6 +150,18 @@ TEST(Output, IsTheSameOnEveryRun) {
     EXPECT_FALSE(readFile(scratch / "a.mkv").empty());
 }
 
+// Waits for a file to appear, as long as `seconds`.
+bool appears(const std::filesystem::path& path, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (std::filesystem::exists(path)) {
+            return true;
+        }
+        ::usleep(10000);
+    }
+    return false;
+}
+
 // A clear reason, exit code 1, and nothing left of the recording.
 void expectFailedCleanly(const Outcome& outcome, const std::string& reason) {
     EXPECT_TRUE(outcome.exited);
@@ -188,29 +201,123 @@ TEST(Output, AnEmptyFolderIsUsedAndKeptIfTheRecordingFails) {
 }
 
 // A disk that fills up in the middle of a recording: every write past 200 kB fails, as on a
-// full disk. The video's earlier file of the same name survives.
+// full disk.
 TEST(Output, AWriteThatFailsHalfWayLeavesNothingBehind) {
     ScratchFolder scratch;
-    std::ofstream(scratch / "run.mkv") << "an earlier video";
     const Outcome outcome =
         runRecord({"bouncewide", "--out", (scratch / "out").string(), "--steps", "40", "--left",
                    "keine", "--video", (scratch / "run.mkv").string()},
                   200 * 1024);
     expectFailedCleanly(outcome, "File too large");
-    EXPECT_EQ(folderContents(scratch.path()), (std::vector<std::string>{"run.mkv"}));
-    EXPECT_EQ(readFile(scratch / "run.mkv"), "an earlier video");
+    EXPECT_TRUE(folderContents(scratch.path()).empty());
 }
 
-// Waits for a file to appear, as long as `seconds`.
-bool appears(const std::filesystem::path& path, double seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        if (std::filesystem::exists(path)) {
-            return true;
-        }
-        ::usleep(10000);
+// What has the video's name already, of whatever kind, is refused and left exactly as it was:
+// the same kind, the same inode, the same content or target. No folder is made either.
+enum class Existing { File, Link, DanglingLink, Pipe, Folder };
+
+struct ExistingCase {
+    const char* name;
+    Existing kind;
+};
+
+// Failures name the case, not its bytes.
+void PrintTo(const ExistingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ExistingVideo : public ::testing::TestWithParam<ExistingCase> {};
+
+TEST_P(ExistingVideo, IsRefusedWithExitCode1AndLeftAsItWas) {
+    ScratchFolder scratch;
+    const std::filesystem::path video = scratch / "run.mkv";
+    std::ofstream(scratch / "target") << "the file a link points to";
+    switch (GetParam().kind) {
+        case Existing::File:
+            std::ofstream(video) << "an earlier video";
+            break;
+        case Existing::Link:
+            std::filesystem::create_symlink(scratch / "target", video);
+            break;
+        case Existing::DanglingLink:
+            std::filesystem::create_symlink(scratch / "nowhere", video);
+            break;
+        case Existing::Pipe:
+            ASSERT_EQ(::mkfifo(video.c_str(), 0600), 0);
+            break;
+        case Existing::Folder:
+            std::filesystem::create_directory(video);
+            break;
     }
-    return false;
+    struct stat before {};
+    ASSERT_EQ(::lstat(video.c_str(), &before), 0);
+    const std::vector<std::string> contentsBefore = folderContents(scratch.path());
+
+    const Outcome outcome = runRecord({"bounce9", "--out", (scratch / "out").string(), "--steps",
+                                       "2", "--video", video.string()});
+    expectFailedCleanly(outcome, video.string() + " already exists");
+
+    struct stat after {};
+    ASSERT_EQ(::lstat(video.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(folderContents(scratch.path()), contentsBefore);
+    EXPECT_EQ(readFile(scratch / "target"), "the file a link points to");
+    switch (GetParam().kind) {
+        case Existing::File:
+            EXPECT_EQ(readFile(video), "an earlier video");
+            break;
+        case Existing::Link:
+            EXPECT_EQ(std::filesystem::read_symlink(video), scratch / "target");
+            break;
+        case Existing::DanglingLink:
+            EXPECT_EQ(std::filesystem::read_symlink(video), scratch / "nowhere");
+            EXPECT_FALSE(std::filesystem::exists(scratch / "nowhere"));
+            break;
+        case Existing::Pipe:
+            EXPECT_TRUE(S_ISFIFO(after.st_mode));
+            break;
+        case Existing::Folder:
+            EXPECT_TRUE(std::filesystem::is_empty(video));
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ExistingVideo,
+                         ::testing::Values(ExistingCase{"File", Existing::File},
+                                           ExistingCase{"SymbolicLink", Existing::Link},
+                                           ExistingCase{"DanglingLink", Existing::DanglingLink},
+                                           ExistingCase{"Fifo", Existing::Pipe},
+                                           ExistingCase{"Folder", Existing::Folder}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// positions.csv is the completion record: it takes its name only once every frame and the
+// video are complete, so a recording killed on the spot, as by a power failure, has none.
+TEST(Output, ARecordingKilledOnTheSpotHasNoPositionsFile) {
+    ScratchFolder scratch;
+    RecordProcess process({"bouncewide", "--out", (scratch / "out").string(), "--steps", "99999",
+                           "--left", "horizontal", "--video", (scratch / "run.mkv").string()});
+    ASSERT_TRUE(appears(scratch / "out" / "frame-00003.png", 60));
+    ::kill(process.pid(), SIGKILL);
+    const Outcome outcome = process.wait();
+    EXPECT_EQ(outcome.signal, SIGKILL);
+    EXPECT_TRUE(std::filesystem::exists(scratch / "out" / "frame-00001.png"));
+    EXPECT_FALSE(std::filesystem::exists(scratch / "out" / "positions.csv"));
+    EXPECT_FALSE(std::filesystem::exists(scratch / "run.mkv"));
+}
+
+TEST(Output, ACompleteRecordingHasItsPositionsFileAndNothingHidden) {
+    ScratchFolder scratch;
+    const Outcome outcome = runRecord({"bounce3", "--out", (scratch / "out").string(), "--steps",
+                                       "3", "--video", (scratch / "run.mkv").string()});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(folderContents(scratch / "out"),
+              (std::vector<std::string>{"frame-00001.png", "frame-00002.png", "frame-00003.png",
+                                        "positions.csv"}));
+    EXPECT_EQ(folderContents(scratch.path()), (std::vector<std::string>{"out", "run.mkv"}));
 }
 
 TEST(Output, ARecordingStoppedFromOutsideLeavesNothingBehind) {

@@ -64,7 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "--steps takes a whole number from 1 to 100000, not \"0\""},
         BadCase{"StepsNotANumber",
                 {"bounce9", "--steps", "12x"},
-                "--steps takes a whole number from 1 to 100000, not \"12x\""}),
+                "--steps takes a whole number from 1 to 100000, not \"12x\""},
+        BadCase{
+            "StepsTwice", {"--steps", "3", "bounce9", "--steps", "7"}, "--steps is given twice"},
+        BadCase{"StepsTwiceWithTheSameNumber",
+                {"bounce9", "--steps", "3", "--steps", "3"},
+                "--steps is given twice"},
+        BadCase{"JsonTwice", {"bounce9", "--json", "--json"}, "--json is given twice"},
+        BadCase{
+            "FallbackTwice", {"--fallback", "bounce9", "--fallback"}, "--fallback is given twice"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

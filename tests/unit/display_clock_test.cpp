@@ -172,11 +172,5 @@ INSTANTIATE_TEST_SUITE_P(
                   "software clock at 60.00 Hz: asked for", "software clock (asked for)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Display, RatesAreWrittenWithFixedDecimals) {
-    EXPECT_EQ(hertz(74.902), "74.90");
-    EXPECT_EQ(hertz(59.9999, 3), "60.000");
-    EXPECT_EQ(hertz(0.0), "0.00");
-}
-
 }  // namespace
 }  // namespace bounce

@@ -97,5 +97,147 @@ TEST(FrameTimer, TheClocksWrapAroundIsOneMoreMillisecond) {
     EXPECT_EQ(rig.lags, (std::vector<int>{2}));
 }
 
+// ---------------------------------------------------------------------------------------------
+// Pauses of a run, as its summary reports them.
+
+struct PauseStep {
+    // What happens before the clock moves on by `then` milliseconds.
+    enum class Event { None, Start, Stop, Inactive, Active, DialogOpens, DialogCloses } event;
+    std::uint32_t then;
+};
+
+struct PauseCase {
+    const char* name;
+    bool activeOnly;
+    std::vector<PauseStep> steps;
+    std::uint64_t anotherProgramActive;
+    std::uint64_t dialogOpen;
+};
+
+class FramePauses : public ::testing::TestWithParam<PauseCase> {};
+
+TEST_P(FramePauses, AreCountedByReasonWhileARunIsOn) {
+    using Event = PauseStep::Event;
+    TimerRig rig;
+    rig.timer.setActiveOnly(GetParam().activeOnly);
+    for (const PauseStep& step : GetParam().steps) {
+        switch (step.event) {
+            case Event::None:
+                break;
+            case Event::Start:
+                rig.timer.setEnabled(true);
+                break;
+            case Event::Stop:
+                rig.timer.setEnabled(false);
+                break;
+            case Event::Inactive:
+                rig.timer.setApplicationActive(false);
+                break;
+            case Event::Active:
+                rig.timer.setApplicationActive(true);
+                break;
+            case Event::DialogOpens:
+                rig.timer.setDialogOpen(true);
+                break;
+            case Event::DialogCloses:
+                rig.timer.setDialogOpen(false);
+                break;
+        }
+        rig.clock.advance(step.then);
+    }
+    const RunPauses pauses = rig.timer.pauses();
+    EXPECT_EQ(pauses.anotherProgramActive, GetParam().anotherProgramActive);
+    EXPECT_EQ(pauses.dialogOpen, GetParam().dialogOpen);
+    EXPECT_EQ(pauses.total(), GetParam().anotherProgramActive + GetParam().dialogOpen);
+}
+
+using E = PauseStep::Event;
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, FramePauses,
+    ::testing::Values(
+        PauseCase{"NoPause", true, {{E::Start, 5000}, {E::Stop, 0}}, 0, 0},
+        PauseCase{"AnotherProgramForThreeSeconds",
+                  true,
+                  {{E::Start, 4000}, {E::Inactive, 3200}, {E::Active, 4000}, {E::Stop, 0}},
+                  3200,
+                  0},
+        PauseCase{"TwoPausesAddUp",
+                  true,
+                  {{E::Start, 100},
+                   {E::Inactive, 700},
+                   {E::Active, 100},
+                   {E::Inactive, 300},
+                   {E::Active, 100},
+                   {E::Stop, 0}},
+                  1000,
+                  0},
+        PauseCase{
+            "APauseGoingOnCountsUpToNow", true, {{E::Start, 100}, {E::Inactive, 2500}}, 2500, 0},
+        PauseCase{"ThePauseEndsWithTheRun",
+                  true,
+                  {{E::Start, 100}, {E::Inactive, 1500}, {E::Stop, 9000}},
+                  1500,
+                  0},
+        PauseCase{"InactiveBetweenRunsIsNoPause",
+                  true,
+                  {{E::Inactive, 8000}, {E::Start, 0}, {E::Active, 2000}, {E::Stop, 0}},
+                  0,
+                  0},
+        PauseCase{"ANewRunStartsAtZero",
+                  true,
+                  {{E::Start, 10},
+                   {E::Inactive, 900},
+                   {E::Active, 10},
+                   {E::Stop, 50},
+                   {E::Start, 10},
+                   {E::Inactive, 40},
+                   {E::Active, 0}},
+                  40,
+                  0},
+        PauseCase{"WithoutActiveOnlyAnotherProgramPausesNothing",
+                  false,
+                  {{E::Start, 100}, {E::Inactive, 3000}, {E::Active, 100}, {E::Stop, 0}},
+                  0,
+                  0},
+        PauseCase{"ADialogPausesForItsOwnReason",
+                  false,
+                  {{E::Start, 100}, {E::DialogOpens, 1200}, {E::DialogCloses, 100}, {E::Stop, 0}},
+                  0,
+                  1200},
+        PauseCase{"AnotherProgramOverADialogCountsAsAnotherProgram",
+                  true,
+                  {{E::Start, 100},
+                   {E::DialogOpens, 400},
+                   {E::Inactive, 600},
+                   {E::Active, 200},
+                   {E::DialogCloses, 100},
+                   {E::Stop, 0}},
+                  600,
+                  600}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FrameTimer, ADialogKeepsItFromTickingAndTheTicksCarryOnAfterIt) {
+    TimerRig rig;
+    rig.timer.setEnabled(true);
+    rig.timer.setDialogOpen(true);
+    rig.clock.advance(300);
+    EXPECT_FALSE(rig.timer.wantsPolling());
+    EXPECT_FALSE(rig.timer.poll());
+    rig.timer.setDialogOpen(false);
+    EXPECT_TRUE(rig.timer.poll());
+    EXPECT_EQ(rig.lags, (std::vector<int>{300}));
+}
+
+TEST(FrameTimer, APauseAcrossTheClocksWrapAroundCountsItsLength) {
+    TimerRig rig;
+    rig.clock.milliseconds = 0xFFFFFF00u;
+    rig.timer.setEnabled(true);
+    rig.timer.setApplicationActive(false);
+    rig.clock.advance(0x300);
+    rig.timer.setApplicationActive(true);
+    EXPECT_EQ(rig.timer.pauses().anotherProgramActive, 0x300u);
+}
+
 }  // namespace
 }  // namespace bounce

@@ -188,13 +188,15 @@ TEST(TimingReport, JsonSaysTheDisplayTheClockAndTheCompletionModes) {
     log.record(present(Field::Right, 1007, 1009));
     log.record(present(Field::Left, 1010, 1010));
 
-    EXPECT_EQ(jsonReport(log.run(), softwareAtTheDisplaysRate(), false),
+    EXPECT_EQ(jsonReport(log.run(), softwareAtTheDisplaysRate(), false, RunPauses{}),
               "{\"output\": \"DUMMY0\", \"mode\": \"1280x1024_75.00\", \"mode_size\": "
               "\"1280x1024\", \"mode_hz\": 74.902, \"server\": \"x\", \"compositing_manager\": "
               "null, \"clock\": \"software\", \"clock_reason\": \"software clock at the display's "
               "74.90 Hz: the server's blank clock runs at 60.00 Hz\", \"server_clock_hz\": 60.003, "
               "\"method\": \"fallback\", \"shared_memory\": false, \"refresh_hz\": 60.000, "
-              "\"steps\": 4, \"presents\": 8, \"late\": 1, \"completion_modes\": {\"copy\": 8, "
+              "\"steps\": 4, \"presents\": 8, \"late\": 1, \"paused_s\": 0.000, "
+              "\"paused_another_program_active_s\": 0.000, \"paused_dialog_open_s\": 0.000, "
+              "\"completion_modes\": {\"copy\": 8, "
               "\"flip\": 0, \"suboptimal_copy\": 0, \"skip\": 0, \"software\": 0}, "
               "\"step_blanks\": {\"2\": 2, \"4\": 1}, \"right_before_left_blanks\": {\"1\": 4}}");
 }
@@ -208,7 +210,7 @@ TEST(TimingReport, JsonOfAWindowOnNoDisplayUnderACompositor) {
                          .serverHz = 0.0,
                          .softwareHz = 60.0,
                          .compositingManager = "a \"quoted\" name"};
-    const std::string json = jsonReport(log.run(), clock, true);
+    const std::string json = jsonReport(log.run(), clock, true, RunPauses{});
     EXPECT_TRUE(
         json.starts_with("{\"output\": null, \"mode\": null, \"mode_size\": null, "
                          "\"mode_hz\": null, \"server\": \"xwayland\", "
@@ -234,7 +236,7 @@ TEST(TimingReport, TextSaysTheDisplayTheClockAndTheCompletionModes) {
                    .serverHz = 0.0,
                    .softwareHz = 0.0,
                    .compositingManager = "picom"};
-    EXPECT_EQ(textReport(log.run(), clock, true),
+    EXPECT_EQ(textReport(log.run(), clock, true, RunPauses{}),
               "display:               screen, mode 1280x1024 (1280 x 1024), rate unknown\n"
               "server:                X server\n"
               "compositing manager:   picom\n"
@@ -245,6 +247,7 @@ TEST(TimingReport, TextSaysTheDisplayTheClockAndTheCompletionModes) {
               "frame steps:           2\n"
               "presents:              4\n"
               "late presents:         0\n"
+              "paused:                0.0 s\n"
               "completion modes:      copy 4, flip 0, suboptimal copy 0, skip 0, software 0\n"
               "blanks between frame steps:\n"
               "   2  blanks: 1\n"

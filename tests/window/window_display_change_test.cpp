@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include "display/decimal_text.h"
 #include "display/x11/projection_window.h"
 #include "profiles/bounce9.h"
 #include "profiles/picture_lists.h"
@@ -36,7 +37,7 @@ class DisplayChangeTest : public QObject {
         window.endTimedRun();
         QCOMPARE(QString::fromStdString(window.runClock().display.output), "DUMMY0");
         QCOMPARE(QString::fromStdString(window.runClock().display.mode), "1280x1024_75.00");
-        QCOMPARE(hertz(window.runClock().display.modeHz), "74.90");
+        QCOMPARE(decimalText(window.runClock().display.modeHz, 2), "74.90");
         QCOMPARE(window.runClock().clock, PacingClock::SoftwareNotDisplays);
 
         // The dummy driver's built-in 1024x768 mode at 60.00 Hz (65 MHz over 1344 x 806).
@@ -45,7 +46,7 @@ class DisplayChangeTest : public QObject {
         window.startTimedRun();
         window.endTimedRun();
         QCOMPARE(QString::fromStdString(window.runClock().display.mode), "1024x768");
-        QCOMPARE(hertz(window.runClock().display.modeHz), "60.00");
+        QCOMPARE(decimalText(window.runClock().display.modeHz, 2), "60.00");
         QCOMPARE(window.runClock().display.width, 1024);
     }
 

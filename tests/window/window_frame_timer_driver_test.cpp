@@ -1,6 +1,6 @@
 // The frame timer driven by the real Qt event loop on an X server with a window manager:
 // ticks come from idle time while the timer is on and the program is active, and never while
-// a modal dialog is open or another program is active.
+// a modal dialog is open or another program is active; the timer counts those pauses by reason.
 #include <QDialog>
 #include <QProcess>
 #include <QTest>
@@ -72,6 +72,9 @@ class FrameTimerDriverTest : public QObject {
         QVERIFY(atOpen >= 0);
         QCOMPARE(atClose, atOpen);
         QTRY_VERIFY(ticks_ > atClose);
+        // The dialog stood open for the quiet spell, give or take a pass of the event loop.
+        QVERIFY(timer_->pauses().dialogOpen >= kQuietSpell / 2);
+        QCOMPARE(timer_->pauses().anotherProgramActive, std::uint64_t{0});
     }
 
     void noTicksWhileAnotherProgramIsActive() {
@@ -93,6 +96,8 @@ class FrameTimerDriverTest : public QObject {
         window_->activateWindow();
         QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationActive);
         QTRY_VERIFY(ticks_ > inactive);
+        QVERIFY(timer_->pauses().anotherProgramActive >= kQuietSpell);
+        QCOMPARE(timer_->pauses().dialogOpen, std::uint64_t{0});
     }
 
   private:

@@ -1,0 +1,36 @@
+#include "ui/run_stop_line.h"
+
+#include <cstdio>
+#include <string>
+
+#include "display/pause_report.h"
+#include "display/x11/projection_window.h"
+#include "ui/display_loss.h"
+
+namespace bounce {
+
+RunStopLine::RunStopLine(TProjektionsfenster& projektionsfenster, const FrameTimer& timer)
+    : projektionsfenster_(projektionsfenster), timer_(timer) {
+    setLastWordsWithoutDisplay([this] { runEnded(); });
+}
+
+RunStopLine::~RunStopLine() {
+    setLastWordsWithoutDisplay(nullptr);
+}
+
+void RunStopLine::runStarted() {
+    running_ = true;
+    projektionsfenster_.startTimedRun();
+}
+
+void RunStopLine::runEnded() {
+    if (!running_) {
+        return;
+    }
+    running_ = false;
+    const std::string line = projektionsfenster_.endTimedRun() + pauseClause(timer_.pauses());
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+}
+
+}  // namespace bounce
