@@ -75,11 +75,14 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
 
     const PresentMethod method = window.presentMethod();
     if (arguments.json) {
-        std::printf("%s\n", jsonReport(run, method, window.sharedMemory()).c_str());
+        std::printf(
+            "%s\n",
+            jsonReport(run, method, window.sharedMemory(), window.realtimeScheduling()).c_str());
     } else {
-        std::printf("program:               %.*s\n%s",
-                    static_cast<int>(profile.version.name.size()), profile.version.name.data(),
-                    textReport(run, method, window.sharedMemory()).c_str());
+        std::printf(
+            "program:               %.*s\n%s", static_cast<int>(profile.version.name.size()),
+            profile.version.name.data(),
+            textReport(run, method, window.sharedMemory(), window.realtimeScheduling()).c_str());
     }
     if (run.late > 0 || run.steps == 0) {
         return kExitLateOrFailed;

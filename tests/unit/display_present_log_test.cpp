@@ -1,6 +1,7 @@
 // The log of presents: which presents make a frame step, which are late, what the histograms
 // and the refresh rate of a run come to, and how the reports print them.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include "display/present_log.h"
 #include "display/timing_report.h"
@@ -104,9 +105,14 @@ TEST(TimingReport, RunLineAndJson) {
 
     EXPECT_EQ(runLine(log.run(), PresentMethod::Present),
               "run: 4 frame steps, 8 presents, 1 late, 60.00 Hz, present");
-    EXPECT_EQ(jsonReport(log.run(), PresentMethod::Fallback, false),
+    const RealtimeScheduling realtime{
+        .source = RealtimeSource::RealtimeKit, .policy = SCHED_RR, .priority = 10};
+    EXPECT_EQ(jsonReport(log.run(), PresentMethod::Fallback, false, realtime),
               "{\"method\": \"fallback\", \"shared_memory\": false, \"refresh_hz\": 60.000, "
-              "\"steps\": 4, \"presents\": 8, \"late\": 1, \"step_blanks\": {\"2\": 2, \"4\": 1}, "
+              "\"steps\": 4, \"presents\": 8, \"late\": 1, \"realtime_scheduling\": "
+              "{\"source\": \"RealtimeKit\", \"policy\": \"SCHED_RR\", \"priority\": 10, "
+              "\"dropped_by_time_limit\": false, \"description\": \"SCHED_RR priority 10 "
+              "(RealtimeKit)\"}, \"step_blanks\": {\"2\": 2, \"4\": 1}, "
               "\"right_before_left_blanks\": {\"1\": 4}}");
 }
 
