@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -108,6 +109,12 @@ void RealtimeRun::begin() {
     if (raiseByOwnLimit()) {
         scheduling_ = currentScheduling(RealtimeSource::OwnLimit);
         raised_ = true;
+        // The kernel counts a thread's real-time time from its last wake-up at real-time
+        // priority. A count left over from a run that reached the limit would warn again at the
+        // next tick; a wait of a millisecond starts it afresh. RealtimeKit's answer wakes the
+        // thread in the same way.
+        timespec pause{.tv_sec = 0, .tv_nsec = 1'000'000};
+        nanosleep(&pause, nullptr);
     } else {
         const RealtimeKitAnswer answer = askRealtimeKit(gettid(), kPriority, kRealtimeKitTimeout);
         raised_ = answer.outcome == RealtimeKitAnswer::Outcome::Granted;
