@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <string_view>
 
 #include "display/realtime_scheduling.h"
 
@@ -27,12 +28,31 @@ class SystemBus {
     }
     ~SystemBus() {
         sd_bus_error_free(&error_);
-        sd_bus_flush_close_unref(bus_);
+        // Nothing is left to send, and a bus that hangs must not hold us here.
+        sd_bus_close_unref(bus_);
     }
     SystemBus(const SystemBus&) = delete;
     SystemBus& operator=(const SystemBus&) = delete;
 
-    bool open() const { return bus_ != nullptr; }
+    // Whether the connection is up, the bus having authenticated it and said hello before the
+    // deadline. A call would otherwise wait for that on the library's own timeout of some
+    // ninety seconds, whatever time it was given for its answer.
+    bool ready() {
+        if (bus_ == nullptr) {
+            return false;
+        }
+        while (sd_bus_is_ready(bus_) <= 0) {
+            const std::int64_t left = microsecondsLeft();
+            if (left <= 0 || sd_bus_process(bus_, nullptr) < 0) {
+                return false;
+            }
+            if (sd_bus_is_ready(bus_) <= 0 &&
+                sd_bus_wait(bus_, static_cast<std::uint64_t>(left)) < 0) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     // An integer property of RealtimeKit; false where none came in time.
     bool property(const char* name, char type, std::int64_t& value) {
@@ -63,8 +83,10 @@ class SystemBus {
     }
 
     // Whether the last call failed because nobody answered, rather than with the daemon's no.
+    // Errors the library makes of a failed system call carry the names "System.Error.*".
     bool noDaemon() const {
         return !sd_bus_error_is_set(&error_) ||
+               std::string_view(error_.name).starts_with("System.Error.") ||
                sd_bus_error_has_names(&error_, SD_BUS_ERROR_SERVICE_UNKNOWN,
                                       SD_BUS_ERROR_NAME_HAS_NO_OWNER, SD_BUS_ERROR_NO_REPLY,
                                       SD_BUS_ERROR_TIMEOUT, SD_BUS_ERROR_DISCONNECTED,
@@ -79,13 +101,17 @@ class SystemBus {
   private:
     // Gives the next call what is left of the time; false when nothing is.
     bool startCall() {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::microseconds>(deadline_ - Clock::now());
-        if (left.count() <= 0) {
+        const std::int64_t left = microsecondsLeft();
+        if (left <= 0) {
             return false;
         }
         sd_bus_error_free(&error_);
-        return sd_bus_set_method_call_timeout(bus_, static_cast<std::uint64_t>(left.count())) >= 0;
+        return sd_bus_set_method_call_timeout(bus_, static_cast<std::uint64_t>(left)) >= 0;
+    }
+
+    std::int64_t microsecondsLeft() const {
+        return std::chrono::duration_cast<std::chrono::microseconds>(deadline_ - Clock::now())
+            .count();
     }
 
     Clock::time_point deadline_;
@@ -99,7 +125,7 @@ RealtimeKitAnswer askRealtimeKit(pid_t thread, int wantedPriority,
                                  std::chrono::milliseconds timeout) {
     using Outcome = RealtimeKitAnswer::Outcome;
     SystemBus bus(Clock::now() + timeout);
-    if (!bus.open()) {
+    if (!bus.ready()) {
         return {};
     }
     std::int64_t maxPriority = 0;
