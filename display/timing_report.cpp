@@ -1,6 +1,7 @@
 #include "display/timing_report.h"
 
 #include <array>
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <string_view>
@@ -138,6 +139,17 @@ std::string textCompositingManager(const std::string& name) {
     return name.empty() ? "none" : name;
 }
 
+std::string jsonRealtime(const RealtimeScheduling& realtime) {
+    std::array<char, 16> priority{};
+    const auto end =
+        std::to_chars(priority.data(), priority.data() + priority.size(), realtime.priority).ptr;
+    return "{\"source\": " + jsonString(sourceName(realtime.source)) +
+           ", \"policy\": " + jsonString(policyName(realtime.policy)) +
+           ", \"priority\": " + std::string(priority.data(), end) +
+           ", \"dropped_by_time_limit\": " + (realtime.droppedByTimeLimit ? "true" : "false") +
+           ", \"description\": " + jsonString(realtime.describe()) + "}";
+}
+
 }  // namespace
 
 const char* methodName(PresentMethod method) {
@@ -151,13 +163,14 @@ std::string runLine(const RunTiming& run, const RunClock& clock) {
 }
 
 std::string textReport(const RunTiming& run, const RunClock& clock, bool sharedMemory,
-                       const RunPauses& pauses) {
+                       const RunPauses& pauses, const RealtimeScheduling& realtime) {
     std::string text;
     // Where the run was shown, then what paced it, then how the presents met the blanks.
     text += "display:               " + textDisplay(clock.display) + "\n";
     text += "server:                " +
             std::string(clock.server == ServerKind::XWayland ? "XWayland" : "X server") + "\n";
     text += "compositing manager:   " + textCompositingManager(clock.compositingManager) + "\n";
+    text += "real-time scheduling:  " + realtime.describe() + "\n";
     text += "clock:                 " + clockReason(clock) + "\n";
     text += format("present method:        %s\n", methodName(methodOf(clock.clock)));
     text += format("shared memory:         %s\n", sharedMemory ? "yes" : "no");
@@ -174,7 +187,7 @@ std::string textReport(const RunTiming& run, const RunClock& clock, bool sharedM
 }
 
 std::string jsonReport(const RunTiming& run, const RunClock& clock, bool sharedMemory,
-                       const RunPauses& pauses) {
+                       const RunPauses& pauses, const RealtimeScheduling& realtime) {
     const DisplayUnderWindow& display = clock.display;
     const auto orNull = [&display](const std::string& value) {
         return display.onCrtc ? value : std::string("null");
@@ -188,6 +201,7 @@ std::string jsonReport(const RunTiming& run, const RunClock& clock, bool sharedM
         ", \"compositing_manager\": " +
         (clock.compositingManager.empty() ? std::string("null")
                                           : jsonString(clock.compositingManager)) +
+        ", \"realtime_scheduling\": " + jsonRealtime(realtime) +
         ", \"clock\": " + jsonString(clockKind(clock.clock)) +
         ", \"clock_reason\": " + jsonString(clockReason(clock)) +
         ", \"server_clock_hz\": " + jsonRate(clock.serverHz) + ", ";

@@ -82,11 +82,15 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
 
     const RunClock paced = window.runClock();
     if (arguments.json) {
-        std::printf("%s\n", jsonReport(run, paced, window.sharedMemory(), pauses).c_str());
+        std::printf("%s\n", jsonReport(run, paced, window.sharedMemory(), pauses,
+                                       window.realtimeScheduling())
+                                .c_str());
     } else {
-        std::printf("program:               %.*s\n%s",
-                    static_cast<int>(profile.version.name.size()), profile.version.name.data(),
-                    textReport(run, paced, window.sharedMemory(), pauses).c_str());
+        std::printf(
+            "program:               %.*s\n%s", static_cast<int>(profile.version.name.size()),
+            profile.version.name.data(),
+            textReport(run, paced, window.sharedMemory(), pauses, window.realtimeScheduling())
+                .c_str());
     }
     if (run.steps == 0) {
         return kExitLateOrFailed;

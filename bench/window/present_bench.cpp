@@ -7,8 +7,9 @@
 //   presenting, not the blanks;
 // - pacedRun: 3,000 frame steps driven by the event loop as in the program, every present on
 //   the server's blank clock, once with the presenting thread at real-time priority (where the
-//   process may have it; the counter realtime says whether it did) and once without; the
-//   counters come from the projection window's log of presents;
+//   process may have it or RealtimeKit gives it; the counters realtime and realtimekit say
+//   whether it did, and dropped whether the real-time time limit took it away) and once
+//   without; the counters come from the projection window's log of presents;
 // - softwareBlank: how late the waits of the software blank clock, the fallback for servers
 //   without a blank clock, end after their blank.
 #include <benchmark/benchmark.h>
@@ -19,7 +20,7 @@
 #include <chrono>
 #include <vector>
 
-#include "display/x11/realtime.h"
+#include "display/realtime_scheduling.h"
 #include "display/x11/vertical_blank.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
@@ -56,10 +57,6 @@ void pacedRun(benchmark::State& state, const BuildProfile* profile, bool realtim
         }
     };
     FrameTimerDriver driver(rig.timer);
-    RealtimeRun probe;
-    probe.begin();
-    const bool mayRaise = probe.raised();
-    probe.end();
 
     for (auto _ : state) {
         steps = 0;
@@ -79,7 +76,12 @@ void pacedRun(benchmark::State& state, const BuildProfile* profile, bool realtim
         state.counters["steps_off_pace"] = static_cast<double>(run.steps - 1 - run.stepBlanks[2]);
         state.counters["left_not_next_blank"] =
             static_cast<double>(run.steps - run.rightBeforeLeftBlanks[1]);
-        state.counters["realtime"] = realtime && mayRaise ? 1 : 0;
+        // Whether the run had real-time scheduling, whether RealtimeKit gave it, and whether
+        // the real-time time limit took it away again.
+        const RealtimeScheduling& scheduling = rig.window.realtimeScheduling();
+        state.counters["realtime"] = scheduling.source != RealtimeSource::None ? 1 : 0;
+        state.counters["realtimekit"] = scheduling.source == RealtimeSource::RealtimeKit ? 1 : 0;
+        state.counters["dropped"] = scheduling.droppedByTimeLimit ? 1 : 0;
     }
 }
 

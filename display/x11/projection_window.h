@@ -52,6 +52,8 @@ class TProjektionsfenster : public QWidget {
     void startTimedRun();
     // The run has stopped: ordinary priority again, and one line on how it kept its timing.
     std::string endTimedRun();
+    // The real-time scheduling the last run had.
+    const RealtimeScheduling& realtimeScheduling() const { return realtime_.scheduling(); }
 
     // Shows the window maximised and sets up both drawing controls, as the window does when
     // it first comes on the screen at start-up. A control whose set-up fails stays not set up,

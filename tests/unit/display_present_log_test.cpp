@@ -2,6 +2,7 @@
 // and the refresh rate of a run come to, how the completion modes are tallied, and how the
 // reports print them with the clock that paced the run.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <string>
 
@@ -188,17 +189,23 @@ TEST(TimingReport, JsonSaysTheDisplayTheClockAndTheCompletionModes) {
     log.record(present(Field::Right, 1007, 1009));
     log.record(present(Field::Left, 1010, 1010));
 
-    EXPECT_EQ(jsonReport(log.run(), softwareAtTheDisplaysRate(), false, RunPauses{}),
-              "{\"output\": \"DUMMY0\", \"mode\": \"1280x1024_75.00\", \"mode_size\": "
-              "\"1280x1024\", \"mode_hz\": 74.902, \"server\": \"x\", \"compositing_manager\": "
-              "null, \"clock\": \"software\", \"clock_reason\": \"software clock at the display's "
-              "74.90 Hz: the server's blank clock runs at 60.00 Hz\", \"server_clock_hz\": 60.003, "
-              "\"method\": \"fallback\", \"shared_memory\": false, \"refresh_hz\": 60.000, "
-              "\"steps\": 4, \"presents\": 8, \"late\": 1, \"paused_s\": 0.000, "
-              "\"paused_another_program_active_s\": 0.000, \"paused_dialog_open_s\": 0.000, "
-              "\"completion_modes\": {\"copy\": 8, "
-              "\"flip\": 0, \"suboptimal_copy\": 0, \"skip\": 0, \"software\": 0}, "
-              "\"step_blanks\": {\"2\": 2, \"4\": 1}, \"right_before_left_blanks\": {\"1\": 4}}");
+    EXPECT_EQ(
+        jsonReport(log.run(), softwareAtTheDisplaysRate(), false, RunPauses{},
+                   RealtimeScheduling{
+                       .source = RealtimeSource::RealtimeKit, .policy = SCHED_RR, .priority = 10}),
+        "{\"output\": \"DUMMY0\", \"mode\": \"1280x1024_75.00\", \"mode_size\": "
+        "\"1280x1024\", \"mode_hz\": 74.902, \"server\": \"x\", \"compositing_manager\": "
+        "null, \"realtime_scheduling\": {\"source\": \"RealtimeKit\", \"policy\": "
+        "\"SCHED_RR\", \"priority\": 10, \"dropped_by_time_limit\": false, "
+        "\"description\": \"SCHED_RR priority 10 (RealtimeKit)\"}, \"clock\": \"software\", "
+        "\"clock_reason\": \"software clock at the display's "
+        "74.90 Hz: the server's blank clock runs at 60.00 Hz\", \"server_clock_hz\": 60.003, "
+        "\"method\": \"fallback\", \"shared_memory\": false, \"refresh_hz\": 60.000, "
+        "\"steps\": 4, \"presents\": 8, \"late\": 1, \"paused_s\": 0.000, "
+        "\"paused_another_program_active_s\": 0.000, \"paused_dialog_open_s\": 0.000, "
+        "\"completion_modes\": {\"copy\": 8, "
+        "\"flip\": 0, \"suboptimal_copy\": 0, \"skip\": 0, \"software\": 0}, "
+        "\"step_blanks\": {\"2\": 2, \"4\": 1}, \"right_before_left_blanks\": {\"1\": 4}}");
 }
 
 TEST(TimingReport, JsonOfAWindowOnNoDisplayUnderACompositor) {
@@ -210,11 +217,14 @@ TEST(TimingReport, JsonOfAWindowOnNoDisplayUnderACompositor) {
                          .serverHz = 0.0,
                          .softwareHz = 60.0,
                          .compositingManager = "a \"quoted\" name"};
-    const std::string json = jsonReport(log.run(), clock, true, RunPauses{});
+    const std::string json = jsonReport(log.run(), clock, true, RunPauses{}, RealtimeScheduling{});
     EXPECT_TRUE(
         json.starts_with("{\"output\": null, \"mode\": null, \"mode_size\": null, "
                          "\"mode_hz\": null, \"server\": \"xwayland\", "
                          "\"compositing_manager\": \"a \\\"quoted\\\" name\", "
+                         "\"realtime_scheduling\": {\"source\": \"none\", \"policy\": "
+                         "\"SCHED_OTHER\", \"priority\": 0, \"dropped_by_time_limit\": false, "
+                         "\"description\": \"none (no real-time limit and no RealtimeKit)\"}, "
                          "\"clock\": \"software\", \"clock_reason\": \"software clock at "
                          "60.00 Hz: the window lies on no display\", \"server_clock_hz\": "
                          "null, \"method\": \"fallback\""))
@@ -236,10 +246,11 @@ TEST(TimingReport, TextSaysTheDisplayTheClockAndTheCompletionModes) {
                    .serverHz = 0.0,
                    .softwareHz = 0.0,
                    .compositingManager = "picom"};
-    EXPECT_EQ(textReport(log.run(), clock, true, RunPauses{}),
+    EXPECT_EQ(textReport(log.run(), clock, true, RunPauses{}, RealtimeScheduling{}),
               "display:               screen, mode 1280x1024 (1280 x 1024), rate unknown\n"
               "server:                X server\n"
               "compositing manager:   picom\n"
+              "real-time scheduling:  none (no real-time limit and no RealtimeKit)\n"
               "clock:                 not checked: the mode gives no rate\n"
               "present method:        present\n"
               "shared memory:         yes\n"
