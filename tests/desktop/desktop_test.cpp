@@ -502,11 +502,23 @@ TEST_F(OnTheDesktop, ARunPausedForAnotherProgramSaysForHowLong) {
     XFlush(x.display());
     ASSERT_TRUE(eventually([&] { return x.isViewable(other); }));
     startARun();
+    // The pause begins somewhere between asking for the other window and seeing it active, and
+    // ends between asking for the panel and seeing it active: the line must lie within those
+    // times as measured here, however long a loaded machine takes to switch.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point leaveAsked = Clock::now();
     xdotool({"windowactivate", "--sync", hex(other)});
     ASSERT_TRUE(eventually([&] { return x.activeWindow() == other; }));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const Clock::time_point left = Clock::now();
+    // The other window stays the active one for two seconds, looked at all along.
+    while (Clock::now() - left < std::chrono::seconds(2)) {
+        ASSERT_EQ(x.activeWindow(), other);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const Clock::time_point returnAsked = Clock::now();
     xdotool({"windowactivate", "--sync", hex(panel)});
     ASSERT_TRUE(eventually([&] { return x.activeWindow() == panel; }));
+    const Clock::time_point returned = Clock::now();
     keys(panel, {"alt+s"});
     ASSERT_TRUE(eventually([&] { return runLines(program->err()).size() == 1; })) << program->err();
     const std::string line = runLines(program->err()).front();
@@ -514,8 +526,14 @@ TEST_F(OnTheDesktop, ARunPausedForAnotherProgramSaysForHowLong) {
     std::smatch match;
     ASSERT_TRUE(std::regex_match(line, match, pause)) << line;
     const double seconds = std::stod(match[1].str());
-    EXPECT_GE(seconds, 1.5) << line;
-    EXPECT_LE(seconds, 4.0) << line;
+    const auto inSeconds = [](Clock::duration span) {
+        return std::chrono::duration<double>(span).count();
+    };
+    // The line gives tenths of a second. The toolkit takes the program for inactive a little
+    // after the window manager has moved the focus (it waits for the focus to settle), so the
+    // pause may begin up to half a second after the other window was seen active.
+    EXPECT_GE(seconds, inSeconds(returnAsked - left) - 0.55) << line;
+    EXPECT_LE(seconds, inSeconds(returned - leaveAsked) + 0.05) << line;
     XDestroyWindow(x.display(), other);
     XFlush(x.display());
 }
