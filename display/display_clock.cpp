@@ -31,8 +31,7 @@ bool isSoftware(PacingClock clock) {
 // "at the display's 74.90 Hz" where the mode gives the rate the software clock runs at,
 // "at 60.00 Hz" where it does not.
 std::string softwareRate(const RunClock& clock) {
-    const bool displays = clock.display.onCrtc && clock.display.modeHz > 0.0;
-    return "software clock at " + std::string(displays ? "the display's " : "") +
+    return "software clock at " + std::string(clock.display.givesRate() ? "the display's " : "") +
            decimalText(clock.softwareHz, 2) + " Hz";
 }
 
@@ -58,8 +57,8 @@ PresentMethod methodOf(PacingClock clock) {
 
 bool needsMeasurement(PresentMethod available, ServerKind server,
                       const DisplayUnderWindow& display) {
-    return available == PresentMethod::Present && server == ServerKind::Native && display.onCrtc &&
-           display.modeHz > 0.0;
+    return available == PresentMethod::Present && server == ServerKind::Native &&
+           display.givesRate();
 }
 
 PacingClock judgeClock(PresentMethod available, PresentMethod asked, ServerKind server,

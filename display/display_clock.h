@@ -47,6 +47,9 @@ struct DisplayUnderWindow {
     int height = 0;
     // The mode's refresh rate; 0 where the mode gives none.
     double modeHz = 0.0;
+
+    // Whether a display shows the window and its mode gives a rate.
+    bool givesRate() const { return onCrtc && modeHz > 0.0; }
 };
 
 // What stands behind the X server's blank clock.

@@ -203,9 +203,9 @@ void XPresentConnection::startRun(std::uint32_t projectionWindow) {
     method_ = methodOf(clock.clock);
     if (method_ == PresentMethod::Fallback) {
         // The software clock runs at the display's rate where its mode gives one.
-        const bool modeRate = clock.display.onCrtc && clock.display.modeHz > 0.0;
-        const BlankClock::duration period =
-            modeRate ? refreshPeriod(clock.display.modeHz) : options_.softwarePeriod;
+        const BlankClock::duration period = clock.display.givesRate()
+                                                ? refreshPeriod(clock.display.modeHz)
+                                                : options_.softwarePeriod;
         softwareBlank_ = SoftwareVerticalBlank(period);
         clock.softwareHz = 1.0 / std::chrono::duration<double>(period).count();
     }
