@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/before_qt.h"
+#include "app/display_loss.h"
+#include "app/error_box.h"
+#include "app/frame_timer_driver.h"
 #include "display/frame_timer.h"
 #include "display/steady_clock.h"
 #include "display/timing_report.h"
@@ -15,11 +19,6 @@
 #include "profiles/picture_lists.h"
 #include "timing/timing_arguments.h"
 #include "timing/timing_choices.h"
-#include "ui/display_check.h"
-#include "ui/display_loss.h"
-#include "ui/error_box.h"
-#include "ui/frame_timer_driver.h"
-#include "ui/physical_pixels.h"
 
 namespace {
 
@@ -34,11 +33,8 @@ constexpr int kExitCannotRun = 4;
 int runTest(const bounce::TimingArguments& arguments, char* programName) {
     using namespace bounce;
     const BuildProfile& profile = *arguments.profile;
-    // The fields are measured at their size in screen pixels, whatever scaling is asked for.
-    usePhysicalPixels();
     int qtArgc = 1;
     char* qtArgv[] = {programName, nullptr};
-    endWithoutDisplay("bounce-timing", kExitCannotRun);
     QApplication application(qtArgc, qtArgv);
     watchDisplayConnection();
 
@@ -114,9 +110,7 @@ int main(int argc, char** argv) {
                      bounce::timingUsage().c_str());
         return kExitUsage;
     }
-    bounce::chooseX11Platform();
-    if (const std::optional<std::string> problem = bounce::displayProblem()) {
-        std::fprintf(stderr, "bounce-timing: %s\n", problem->c_str());
+    if (!bounce::prepareForQt("bounce-timing", kExitCannotRun)) {
         return kExitCannotRun;
     }
     return runTest(*parsed, argv[0]);

@@ -20,11 +20,11 @@
 #include <chrono>
 #include <vector>
 
+#include "app/frame_timer_driver.h"
 #include "display/realtime_scheduling.h"
 #include "display/x11/vertical_blank.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
-#include "ui/frame_timer_driver.h"
 #include "window_rig.h"
 
 namespace bounce {

@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/frame_timer_driver.h"
 #include "profiles/deliverables.h"
-#include "ui/frame_timer_driver.h"
 #include "window_rig.h"
 
 namespace bounce {

@@ -1,8 +1,8 @@
 // bounce9 with a right field wider than any X window can be, so that the field's set-up fails
 // at start and its error box opens, as on a desktop whose server cannot take a field. The
 // program is otherwise bounce9 itself, started the same way.
+#include "app/application.h"
 #include "profiles/bounce9.h"
-#include "ui/application.h"
 
 int main(int argc, char** argv) {
     bounce::BuildProfile profile = bounce::bounce9Profile;

@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "app/desktop_bell.h"
 #include "panel_rig.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
-#include "ui/desktop_bell.h"
 
 Q_DECLARE_METATYPE(const bounce::BuildProfile*)
 

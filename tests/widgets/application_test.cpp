@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "ui/tarvo_application.h"
+#include "app/tarvo_application.h"
 
 namespace bounce {
 

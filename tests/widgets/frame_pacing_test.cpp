@@ -4,8 +4,8 @@
 #include <QtTest>
 #include <chrono>
 
+#include "app/frame_timer_driver.h"
 #include "display/steady_clock.h"
-#include "ui/frame_timer_driver.h"
 
 namespace bounce {
 

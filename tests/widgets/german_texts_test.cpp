@@ -17,12 +17,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/error_box.h"
+#include "app/german_texts.h"
+#include "app/tarvo_application.h"
 #include "panel_rig.h"
 #include "profiles/bounce9.h"
 #include "ui/colour_dialog.h"
-#include "ui/error_box.h"
-#include "ui/german_texts.h"
-#include "ui/tarvo_application.h"
 
 namespace bounce {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/display_check.h"
+#include "app/display_check.h"
 
 namespace bounce {
 namespace {

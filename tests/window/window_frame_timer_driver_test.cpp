@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/frame_timer_driver.h"
 #include "display/steady_clock.h"
-#include "ui/frame_timer_driver.h"
 
 namespace bounce {
 

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/projection_window_start.h"
 #include "display/x11/projection_window.h"
 #include "engine/stimulus_engine.h"
 #include "moving_dots.h"
@@ -20,7 +21,6 @@
 #include "support/screen_check.h"
 #include "support/screen_colours.h"
 #include "support/x_window.h"
-#include "ui/projection_window_start.h"
 
 Q_DECLARE_METATYPE(const bounce::BuildProfile*)
 Q_DECLARE_METATYPE(bounce::PresentMethod)

@@ -1,33 +1,31 @@
-#include "ui/application.h"
+#include "app/application.h"
 
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <span>
-#include <string>
 
+#include "app/before_qt.h"
+#include "app/command_line.h"
+#include "app/desktop_bell.h"
+#include "app/display_loss.h"
+#include "app/error_box.h"
+#include "app/german_texts.h"
+#include "app/projection_window_start.h"
+#include "app/run_stop_line.h"
+#include "app/tarvo_application.h"
+#include "app/termination_signals.h"
 #include "display/steady_clock.h"
 #include "display/x11/projection_window.h"
 #include "engine/stimulus_engine.h"
 #include "profiles/picture_lists.h"
 #include "ui/calibration_dialog.h"
 #include "ui/colour_dialog.h"
-#include "ui/command_line.h"
-#include "ui/desktop_bell.h"
-#include "ui/display_check.h"
-#include "ui/display_loss.h"
-#include "ui/error_box.h"
 #include "ui/form5.h"
 #include "ui/form_layout.h"
-#include "ui/german_texts.h"
 #include "ui/hauptformular.h"
 #include "ui/ok_bottom_dlg.h"
-#include "ui/physical_pixels.h"
-#include "ui/projection_window_start.h"
-#include "ui/run_stop_line.h"
-#include "ui/tarvo_application.h"
-#include "ui/termination_signals.h"
 
 namespace bounce {
 
@@ -43,11 +41,7 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
     if (const std::optional<int> answered = answerCommandLine(arguments, profile, stdout, stderr)) {
         return *answered;
     }
-    chooseX11Platform();
-    usePhysicalPixels();
-    if (const std::optional<std::string> problem = displayProblem()) {
-        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(profile.version.name.size()),
-                     profile.version.name.data(), problem->c_str());
+    if (!prepareForQt(profile.version.name, kCannotShow)) {
         return kCannotShow;
     }
 
@@ -55,7 +49,6 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
     // -stylesheet, ...) can come from the user.
     int qtArgumentCount = 1;
     char* qtArguments[] = {argv[0], nullptr};
-    endWithoutDisplay(profile.version.name, kCannotShow);
     TarvoApplication application(qtArgumentCount, qtArguments);
     watchDisplayConnection();
     useGermanTexts(application);

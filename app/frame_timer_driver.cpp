@@ -1,4 +1,4 @@
-#include "ui/frame_timer_driver.h"
+#include "app/frame_timer_driver.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "ui/tarvo_application.h"
+#include "app/tarvo_application.h"
 
 #include <exception>
 
+#include "app/error_box.h"
 #include "ui/captions.h"
-#include "ui/error_box.h"
 #include "ui/qt_text.h"
 
 namespace bounce {

@@ -1,10 +1,10 @@
-#include "ui/projection_window_start.h"
+#include "app/projection_window_start.h"
 
 #include <QString>
 #include <string>
 
+#include "app/error_box.h"
 #include "display/x11/projection_window.h"
-#include "ui/error_box.h"
 #include "ui/form_font.h"
 
 namespace bounce {

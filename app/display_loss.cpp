@@ -1,4 +1,4 @@
-#include "ui/display_loss.h"
+#include "app/display_loss.h"
 
 #include <xcb/xcb.h>
 

@@ -1,4 +1,4 @@
-#include "ui/canberra_sound_theme.h"
+#include "app/canberra_sound_theme.h"
 
 #include <alsa/asoundlib.h>
 #include <canberra.h>

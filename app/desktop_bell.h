@@ -7,8 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "app/sound_theme.h"
 #include "ui/alert_sound.h"
-#include "ui/sound_theme.h"
 
 namespace bounce {
 

@@ -1,8 +1,8 @@
-#include "ui/desktop_bell.h"
+#include "app/desktop_bell.h"
 
 #include <QApplication>
 
-#include "ui/canberra_sound_theme.h"
+#include "app/canberra_sound_theme.h"
 
 namespace bounce {
 

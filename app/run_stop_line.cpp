@@ -1,11 +1,11 @@
-#include "ui/run_stop_line.h"
+#include "app/run_stop_line.h"
 
 #include <cstdio>
 #include <string>
 
+#include "app/display_loss.h"
 #include "display/pause_report.h"
 #include "display/x11/projection_window.h"
-#include "ui/display_loss.h"
 
 namespace bounce {
 

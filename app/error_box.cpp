@@ -1,4 +1,4 @@
-#include "ui/error_box.h"
+#include "app/error_box.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ui/physical_pixels.h"
+#include "app/physical_pixels.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "ui/german_texts.h"
+#include "app/german_texts.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/sound_theme.h"
+#include "app/sound_theme.h"
 
 struct ca_context;
 

@@ -1,4 +1,4 @@
-#include "ui/display_check.h"
+#include "app/display_check.h"
 
 #include <xcb/xcb.h>
 
