@@ -20,6 +20,7 @@
 #include "ui/error_box.h"
 #include "ui/frame_timer_driver.h"
 #include "ui/physical_pixels.h"
+#include "ui/set_up_texts.h"
 
 namespace {
 
@@ -44,8 +45,9 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
 
     TProjektionsfenster window(makeFieldSet(profile.fields), {.method = arguments.method});
     // As in the programs, a field that cannot be set up is shown in an error box at once.
-    window.showMaximisedAndSetUp(
-        [&window](const std::string& reason) { showErrorBox(&window, QString::fromUtf8(reason)); });
+    window.showMaximisedAndSetUp([&window](const SetUpError& error) {
+        showErrorBox(&window, QString::fromUtf8(setUpText(error)));
+    });
     if (!window.DXDraw1().isSetUp() || !window.DXDraw2().isSetUp()) {
         std::fprintf(stderr, "bounce-timing: the fields of %.*s could not be set up\n",
                      static_cast<int>(profile.version.name.size()), profile.version.name.data());

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "display/screen.h"
 #include "display/x11/x_visual.h"
@@ -39,11 +38,6 @@ constexpr std::uint64_t kMeasuredBlanks = 6;
 // X counts window and pixmap sides in 16 bits, with positions signed.
 constexpr int kLargestSide = 32767;
 
-std::string tooLarge(int width, int height) {
-    return "Der X-Server kann kein Bild von " + std::to_string(width) + " x " +
-           std::to_string(height) + " Pixeln für das Stimulusfeld anlegen.";
-}
-
 template <typename Reply>
 using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
@@ -52,10 +46,18 @@ ReplyPointer<Reply> own(Reply* reply) {
     return ReplyPointer<Reply>(reply, &std::free);
 }
 
-// Whether a request made with a checked call failed; the error is dropped.
-bool failed(xcb_connection_t* connection, xcb_void_cookie_t cookie) {
+XRequestError requestError(const xcb_generic_error_t& error) {
+    return {
+        .code = error.error_code, .majorOpcode = error.major_code, .minorOpcode = error.minor_code};
+}
+
+// The server's error for a request made with a checked call; none where it was carried out.
+std::optional<XRequestError> refusal(xcb_connection_t* connection, xcb_void_cookie_t cookie) {
     auto error = own(xcb_request_check(connection, cookie));
-    return error != nullptr;
+    if (error == nullptr) {
+        return std::nullopt;
+    }
+    return requestError(*error);
 }
 
 PresentMode modeOf(std::uint8_t mode) {
@@ -80,13 +82,12 @@ std::uint64_t microsecondsAt(BlankClock::time_point time) {
 }  // namespace
 
 XPresentConnection::XPresentConnection(const PresentOptions& options)
-    : options_(options), softwareBlank_(options.softwarePeriod) {
+    : options_(options), timeline_(options.softwarePeriod) {
     int screenNumber = 0;
     connection_ = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(connection_) != 0) {
         xcb_disconnect(connection_);
         connection_ = nullptr;
-        failure_ = "Keine Verbindung zum X-Server für die Stimulusfelder.";
         return;
     }
 
@@ -122,8 +123,20 @@ XPresentConnection::~XPresentConnection() {
     }
 }
 
+void XPresentConnection::attach(XField& field) {
+    fields_.push_back(&field);
+}
+
+void XPresentConnection::detach(XField& field) {
+    std::erase(fields_, &field);
+}
+
 bool XPresentConnection::usable() const {
     return connection_ != nullptr && xcb_connection_has_error(connection_) == 0;
+}
+
+SetUpFailure XPresentConnection::failure() const {
+    return connection_ == nullptr ? SetUpFailure::NoConnection : SetUpFailure::ConnectionLost;
 }
 
 void XPresentConnection::readErrors() {
@@ -135,8 +148,18 @@ void XPresentConnection::readErrors() {
         const auto* error = reinterpret_cast<const xcb_generic_error_t*>(event.get());
         for (XField* field : fields_) {
             if (field->owns(error->resource_id)) {
-                field->lost_ = true;
+                field->markLost(
+                    {.cause = FieldLossCause::ServerError, .error = requestError(*error)});
             }
+        }
+    }
+}
+
+void XPresentConnection::dropErrors() {
+    sync();
+    while (auto event = own(xcb_poll_for_event(connection_))) {
+        if (event->response_type != 0) {
+            display_.noteEvent(event->response_type);
         }
     }
 }
@@ -145,17 +168,16 @@ void XPresentConnection::sync() {
     own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
-bool XPresentConnection::currentMsc(XField& field, std::uint64_t& msc) {
-    const std::uint32_t serial = ++serial_;
+std::optional<std::uint64_t> XPresentConnection::currentMsc(XField& field) {
+    const std::uint32_t serial = timeline_.nextSerial();
     // With no divisor and a target already passed, the server answers at once with the
     // blank counter as it stands.
-    xcb_present_notify_msc(connection_, field.window_, serial, 0, 0, 0);
-    Completion now;
-    if (!waitForCompletion(field, serial, now)) {
-        return false;
+    xcb_present_notify_msc(connection_, field.window(), serial, 0, 0, 0);
+    const std::optional<Completion> now = waitForCompletion(field, serial);
+    if (!now) {
+        return std::nullopt;
     }
-    msc = now.msc;
-    return true;
+    return now->msc;
 }
 
 // The rate is taken from the blanks after the current one, asked for with NotifyMSC before
@@ -163,26 +185,28 @@ bool XPresentConnection::currentMsc(XField& field, std::uint64_t& msc) {
 // the measurement costs the run's start a few blanks. The server reports each blank's time as
 // the driver took it, so the wait's own lateness does not enter the figure.
 double XPresentConnection::measureServerClock(XField& field) {
-    std::uint64_t current = 0;
-    if (!currentMsc(field, current)) {
+    const std::optional<std::uint64_t> current = currentMsc(field);
+    if (!current) {
         return 0.0;
     }
-    const std::uint32_t first = ++serial_;
-    const std::uint32_t last = ++serial_;
-    xcb_present_notify_msc(connection_, field.window_, first, current + 1, 0, 0);
-    xcb_present_notify_msc(connection_, field.window_, last, current + 1 + kMeasuredBlanks, 0, 0);
-    Completion start;
-    Completion end;
-    if (!waitForCompletion(field, first, start) || !waitForCompletion(field, last, end) ||
-        end.msc <= start.msc || end.ust <= start.ust) {
+    const std::uint32_t first = timeline_.nextSerial();
+    const std::uint32_t last = timeline_.nextSerial();
+    xcb_present_notify_msc(connection_, field.window(), first, *current + 1, 0, 0);
+    xcb_present_notify_msc(connection_, field.window(), last, *current + 1 + kMeasuredBlanks, 0, 0);
+    const std::optional<Completion> start = waitForCompletion(field, first);
+    if (!start) {
         return 0.0;
     }
-    return static_cast<double>(end.msc - start.msc) * 1e6 /
-           static_cast<double>(end.ust - start.ust);
+    const std::optional<Completion> end = waitForCompletion(field, last);
+    if (!end || end->msc <= start->msc || end->ust <= start->ust) {
+        return 0.0;
+    }
+    return static_cast<double>(end->msc - start->msc) * 1e6 /
+           static_cast<double>(end->ust - start->ust);
 }
 
 void XPresentConnection::startRun(std::uint32_t projectionWindow) {
-    log_.startRun();
+    timeline_.startRun();
     if (!usable()) {
         return;
     }
@@ -193,7 +217,7 @@ void XPresentConnection::startRun(std::uint32_t projectionWindow) {
     clock.compositingManager = display_.compositingManager();
     if (needsMeasurement(available_, clock.server, clock.display)) {
         const auto field = std::ranges::find_if(
-            fields_, [](const XField* f) { return f->window_ != 0 && !f->lost_; });
+            fields_, [](const XField* f) { return f->window() != 0 && !f->isLost(); });
         if (field != fields_.end()) {
             clock.serverHz = measureServerClock(**field);
         }
@@ -206,14 +230,14 @@ void XPresentConnection::startRun(std::uint32_t projectionWindow) {
         const BlankClock::duration period = clock.display.givesRate()
                                                 ? refreshPeriod(clock.display.modeHz)
                                                 : options_.softwarePeriod;
-        softwareBlank_ = SoftwareVerticalBlank(period);
+        timeline_.restartSoftwareClock(period);
         clock.softwareHz = 1.0 / std::chrono::duration<double>(period).count();
     }
     runClock_ = clock;
 }
 
-bool XPresentConnection::waitForCompletion(XField& field, std::uint32_t serial,
-                                           Completion& completion) {
+std::optional<XPresentConnection::Completion> XPresentConnection::waitForCompletion(
+    XField& field, std::uint32_t serial) {
     xcb_flush(connection_);
     const auto deadline = BlankClock::now() + kCompletionTimeout;
     pollfd socket{.fd = xcb_get_file_descriptor(connection_), .events = POLLIN, .revents = 0};
@@ -221,21 +245,24 @@ bool XPresentConnection::waitForCompletion(XField& field, std::uint32_t serial,
         // Errors first, then the field's own events: each call reads whatever the socket has,
         // so the last look before sleeping is at the events, whose arrival must wake us.
         readErrors();
-        if (field.lost_) {
-            return false;
+        if (field.isLost()) {
+            return std::nullopt;
         }
-        while (auto event = own(xcb_poll_for_special_event(connection_, field.events_))) {
+        while (auto event = own(xcb_poll_for_special_event(connection_, field.presentEvents()))) {
             const auto* complete =
                 reinterpret_cast<const xcb_present_complete_notify_event_t*>(event.get());
             if (complete->event_type == XCB_PRESENT_COMPLETE_NOTIFY && complete->serial == serial) {
-                completion = {complete->msc, complete->ust, modeOf(complete->mode)};
-                return true;
+                return Completion{complete->msc, complete->ust, modeOf(complete->mode)};
             }
         }
         const auto left = deadline - BlankClock::now();
-        if (!usable() || left <= BlankClock::duration::zero()) {
-            field.lost_ = true;
-            return false;
+        if (!usable()) {
+            field.markLost({.cause = FieldLossCause::ConnectionBroken, .error = std::nullopt});
+            return std::nullopt;
+        }
+        if (left <= BlankClock::duration::zero()) {
+            field.markLost({.cause = FieldLossCause::NoCompletion, .error = std::nullopt});
+            return std::nullopt;
         }
         const auto slice = std::min<long long>(
             kErrorCheckMilliseconds,
@@ -245,19 +272,17 @@ bool XPresentConnection::waitForCompletion(XField& field, std::uint32_t serial,
 }
 
 XField::XField(XPresentConnection& connection, Field side) : connection_(connection), side_(side) {
-    connection_.fields_.push_back(this);
+    connection_.attach(*this);
 }
 
 XField::~XField() {
     freeResources();
-    std::erase(connection_.fields_, this);
+    connection_.detach(*this);
 }
 
 void XField::connect(std::uint32_t window, int width, int height) {
     if (!connection_.usable()) {
-        throw SetUpError(connection_.failure_.empty()
-                             ? "Die Verbindung zum X-Server ist abgebrochen."
-                             : connection_.failure_);
+        throw SetUpError(connection_.failure());
     }
     window_ = window;
     width_ = width;
@@ -270,41 +295,64 @@ bool XField::owns(std::uint32_t resource) const {
            (resource == window_ || resource == pixmap_ || resource == gc_ || resource == segment_);
 }
 
-void XField::makeResources() {
-    xcb_connection_t* c = connection_.connection_;
-    lost_ = false;
-    if (width_ < 1 || height_ < 1 || width_ > kLargestSide || height_ > kLargestSide) {
-        throw SetUpError(tooLarge(width_, height_));
+void XField::markLost(const FieldLoss& loss) {
+    if (!loss_) {
+        loss_ = loss;
     }
+}
 
+void XField::makeResources() {
+    loss_.reset();
+    setUpRefusal_.reset();
+    if (width_ < 1 || height_ < 1 || width_ > kLargestSide || height_ > kLargestSide) {
+        throw SetUpError(SetUpFailure::TooLarge, {.width = width_, .height = height_});
+    }
+    chooseFormat();
+    allocatePixels();
+    makePixmap();
+    if (connection_.hasBlankClock()) {
+        selectPresentEvents();
+    }
+    // The field's place starts black, like its surface.
+    upload(Surface::inMemory(format_, width_, height_, pitch_, pixels()));
+    copyToWindow();
+    connection_.sync();
+}
+
+// The field's pixels take the format of its window's visual, row by row as the server lays
+// out an image of the window's depth.
+void XField::chooseFormat() {
+    xcb_connection_t* c = connection_.server();
     auto geometry = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window_), nullptr));
     auto attributes =
         own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window_), nullptr));
     if (geometry == nullptr || attributes == nullptr) {
-        throw SetUpError("Das Fenster des Stimulusfelds ist auf dem X-Server nicht zu finden.");
+        throw SetUpError(SetUpFailure::WindowMissing);
     }
     depth_ = geometry->depth;
     const std::optional<VisualLayout> layout = visualLayout(c, attributes->visual, depth_);
     const std::optional<PixelFormat> format = layout ? pixelFormatFor(*layout) : std::nullopt;
     if (!format) {
-        throw SetUpError("Die Stimulusfelder können in einem Fenster mit " +
-                         std::to_string(depth_) +
-                         " Bit Farbtiefe nicht Pixel für Pixel gezeigt werden.");
+        throw SetUpError(SetUpFailure::UnsupportedDepth, {.depth = depth_});
     }
     format_ = *format;
     // Rows of an image on the server are padded to its scan-line unit.
     const int padBytes = std::max(1, layout->scanlinePad / 8);
     const int rowBytes = width_ * bytesPerPixel(format_);
     pitch_ = (rowBytes + padBytes - 1) / padBytes * padBytes;
-    const std::size_t bytes = static_cast<std::size_t>(pitch_) * static_cast<std::size_t>(height_);
+}
 
-    if (connection_.sharedMemory_) {
+// Black pixels in a segment of shared memory the server has attached, or in memory of the
+// field's own where the server can't share it.
+void XField::allocatePixels() {
+    xcb_connection_t* c = connection_.server();
+    const std::size_t bytes = static_cast<std::size_t>(pitch_) * static_cast<std::size_t>(height_);
+    if (connection_.sharedMemory()) {
         const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
         void* memory = id >= 0 ? shmat(id, nullptr, 0) : reinterpret_cast<void*>(-1);
         if (memory != reinterpret_cast<void*>(-1)) {
             segment_ = xcb_generate_id(c);
-            const bool refused = failed(c, xcb_shm_attach_checked(c, segment_, id, 0));
-            if (refused) {
+            if (refusal(c, xcb_shm_attach_checked(c, segment_, id, 0))) {
                 // A server on another machine can't reach our memory: the pixels travel in
                 // requests instead.
                 shmdt(memory);
@@ -323,43 +371,45 @@ void XField::makeResources() {
     } else {
         ownPixels_.assign(bytes, 0);
     }
+}
 
+// The pixmap of the window's depth that presents copy from, on the shared segment where the
+// server makes pixmaps there, and the graphics context that copies it.
+void XField::makePixmap() {
+    xcb_connection_t* c = connection_.server();
     pixmap_ = xcb_generate_id(c);
-    const bool pixmapRefused =
-        segment_ != 0 && connection_.sharedPixmaps_
-            ? failed(c, xcb_shm_create_pixmap_checked(c, pixmap_, window_, width_, height_, depth_,
-                                                      segment_, 0))
-            : failed(c, xcb_create_pixmap_checked(c, depth_, pixmap_, window_, width_, height_));
-    if (pixmapRefused) {
+    setUpRefusal_ =
+        segment_ != 0 && connection_.sharedPixmaps()
+            ? refusal(c, xcb_shm_create_pixmap_checked(c, pixmap_, window_, width_, height_, depth_,
+                                                       segment_, 0))
+            : refusal(c, xcb_create_pixmap_checked(c, depth_, pixmap_, window_, width_, height_));
+    if (setUpRefusal_) {
         pixmap_ = 0;
         freeResources();
-        throw SetUpError(tooLarge(width_, height_));
+        throw SetUpError(SetUpFailure::TooLarge, {.width = width_, .height = height_});
     }
     gc_ = xcb_generate_id(c);
     // Copies into a partly covered window would otherwise send events nobody reads.
     const std::uint32_t noExposures = 0;
     xcb_create_gc(c, gc_, pixmap_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+}
 
-    if (connection_.available_ == PresentMethod::Present) {
-        eventId_ = xcb_generate_id(c);
-        events_ = xcb_register_for_special_xge(c, &xcb_present_id, eventId_, nullptr);
-        if (failed(c, xcb_present_select_input_checked(c, eventId_, window_,
-                                                       XCB_PRESENT_EVENT_MASK_COMPLETE_NOTIFY))) {
-            freeResources();
-            throw SetUpError("Der X-Server meldet dem Stimulusfeld seine Bildwechsel nicht.");
-        }
+// The server's reports of when the field's presents reach the screen, in a queue of their own.
+void XField::selectPresentEvents() {
+    xcb_connection_t* c = connection_.server();
+    eventId_ = xcb_generate_id(c);
+    events_ = xcb_register_for_special_xge(c, &xcb_present_id, eventId_, nullptr);
+    setUpRefusal_ = refusal(c, xcb_present_select_input_checked(
+                                   c, eventId_, window_, XCB_PRESENT_EVENT_MASK_COMPLETE_NOTIFY));
+    if (setUpRefusal_) {
+        freeResources();
+        throw SetUpError(SetUpFailure::NoBlankEvents);
     }
-
-    // The field's place starts black, like its surface.
-    upload(Surface::inMemory(format_, width_, height_, pitch_,
-                             sharedPixels_ != nullptr ? sharedPixels_ : ownPixels_.data()));
-    copyToWindow();
-    connection_.sync();
 }
 
 void XField::freeResources() {
-    xcb_connection_t* c = connection_.connection_;
-    if (c != nullptr && xcb_connection_has_error(c) == 0) {
+    xcb_connection_t* c = connection_.server();
+    if (connection_.usable()) {
         if (events_ != nullptr) {
             xcb_present_select_input(c, eventId_, window_, 0);
         }
@@ -373,13 +423,8 @@ void XField::freeResources() {
             xcb_shm_detach(c, segment_);
         }
         // Resources that were already gone answer with errors, which say nothing about the
-        // ones made next: they are read and dropped here.
-        connection_.sync();
-        while (auto event = own(xcb_poll_for_event(c))) {
-            if (event->response_type != 0) {
-                connection_.display_.noteEvent(event->response_type);
-            }
-        }
+        // ones made next.
+        connection_.dropErrors();
     }
     if (events_ != nullptr) {
         xcb_unregister_for_special_event(c, events_);
@@ -396,8 +441,12 @@ void XField::freeResources() {
     ownPixels_.clear();
 }
 
+std::uint8_t* XField::pixels() {
+    return sharedPixels_ != nullptr ? sharedPixels_ : ownPixels_.data();
+}
+
 Surface XField::makeSurface() {
-    std::uint8_t* memory = sharedPixels_ != nullptr ? sharedPixels_ : ownPixels_.data();
+    std::uint8_t* memory = pixels();
     std::memset(memory, 0, static_cast<std::size_t>(pitch_) * static_cast<std::size_t>(height_));
     return Surface::inMemory(format_, width_, height_, pitch_, memory);
 }
@@ -411,15 +460,15 @@ bool XField::restore(std::uint32_t window) {
     try {
         makeResources();
     } catch (const SetUpError&) {
-        lost_ = true;
+        loss_ = FieldLoss{.cause = FieldLossCause::NotRestored, .error = setUpRefusal_};
         return false;
     }
     return true;
 }
 
 void XField::upload(const Surface& surface) {
-    xcb_connection_t* c = connection_.connection_;
-    std::uint8_t* memory = sharedPixels_ != nullptr ? sharedPixels_ : ownPixels_.data();
+    xcb_connection_t* c = connection_.server();
+    std::uint8_t* memory = pixels();
     if (!surface.drawsInto(memory)) {
         // Only a surface of the field's own size and format can stand in for its pixels.
         if (surface.format() != format_ || surface.width() != width_ ||
@@ -432,7 +481,7 @@ void XField::upload(const Surface& surface) {
                         rowBytes);
         }
     }
-    if (segment_ != 0 && connection_.sharedPixmaps_) {
+    if (segment_ != 0 && connection_.sharedPixmaps()) {
         return;
     }
     if (segment_ != 0) {
@@ -459,64 +508,75 @@ void XField::upload(const Surface& surface) {
 }
 
 void XField::copyToWindow() {
-    xcb_copy_area(connection_.connection_, pixmap_, window_, gc_, 0, 0, 0, 0,
+    xcb_copy_area(connection_.server(), pixmap_, window_, gc_, 0, 0, 0, 0,
                   static_cast<std::uint16_t>(width_), static_cast<std::uint16_t>(height_));
 }
 
 void XField::present(const Surface& surface) {
-    if (lost_ || !connection_.usable()) {
-        lost_ = true;
+    if (!connection_.usable()) {
+        markLost({.cause = FieldLossCause::ConnectionBroken, .error = std::nullopt});
+    }
+    if (isLost()) {
         return;
     }
     upload(surface);
-    const bool wait = connection_.options_.waitForBlank;
-
-    if (connection_.method_ == PresentMethod::Fallback) {
-        const SoftwareVerticalBlank& clock = connection_.softwareBlank_;
-        const std::uint64_t target = wait ? clock.wait() : clock.blankAt(BlankClock::now());
-        copyToWindow();
-        // The copy is on the screen once the server has answered a request sent after it.
-        connection_.sync();
-        connection_.readErrors();
-        // As the server reports a present at the time of its blank, so is this one logged
-        // at the time of the software blank it came on.
-        const std::uint64_t completed = std::max(target, clock.blankAt(BlankClock::now()));
-        connection_.log_.record({.field = side_,
-                                 .targetMsc = target,
-                                 .completedMsc = completed,
-                                 .ust = microsecondsAt(clock.startOf(completed)),
-                                 .mode = PresentMode::Software});
-        return;
+    PresentTimeline& timeline = connection_.timeline();
+    if (connection_.method() == PresentMethod::Fallback) {
+        timeline.recordSoftwarePresent(presentOnSoftwareClock());
+    } else if (const std::optional<PresentRecord> shown = presentOnServerClock()) {
+        timeline.recordServerPresent(*shown);
     }
+}
 
+PresentRecord XField::presentOnSoftwareClock() {
+    const SoftwareVerticalBlank& clock = connection_.timeline().softwareClock();
+    const std::uint64_t target =
+        connection_.waitsForBlank() ? clock.wait() : clock.blankAt(BlankClock::now());
+    copyToWindow();
+    // The copy is on the screen once the server has answered a request sent after it.
+    connection_.sync();
+    connection_.readErrors();
+    // As the server reports a present at the time of its blank, so is this one logged at the
+    // time of the software blank it came on.
+    const std::uint64_t completed = std::max(target, clock.blankAt(BlankClock::now()));
+    return {.field = side_,
+            .targetMsc = target,
+            .completedMsc = completed,
+            .ust = microsecondsAt(clock.startOf(completed)),
+            .mode = PresentMode::Software};
+}
+
+std::optional<PresentRecord> XField::presentOnServerClock() {
+    const bool wait = connection_.waitsForBlank();
+    PresentTimeline& timeline = connection_.timeline();
     std::uint64_t target = 0;
     if (wait) {
-        std::uint64_t current = 0;
-        if (!connection_.currentMsc(*this, current)) {
-            return;
+        const std::optional<std::uint64_t> current = connection_.currentMsc(*this);
+        if (!current) {
+            return std::nullopt;
         }
-        target = std::max(connection_.lastCompletedMsc_, current) + 1;
+        target = timeline.nextTarget(*current);
     }
-    const std::uint32_t serial = ++connection_.serial_;
+    const std::uint32_t serial = timeline.nextSerial();
     // A copy, never a flip: the pixmap is the field's memory and must stay its own.
     const std::uint32_t options =
         XCB_PRESENT_OPTION_COPY | (wait ? XCB_PRESENT_OPTION_NONE : XCB_PRESENT_OPTION_ASYNC);
-    xcb_present_pixmap(connection_.connection_, window_, pixmap_, serial, 0, 0, 0, 0, 0, 0, 0,
-                       options, target, 0, 0, 0, nullptr);
-    XPresentConnection::Completion done;
-    if (!connection_.waitForCompletion(*this, serial, done)) {
-        return;
+    xcb_present_pixmap(connection_.server(), window_, pixmap_, serial, 0, 0, 0, 0, 0, 0, 0, options,
+                       target, 0, 0, 0, nullptr);
+    const std::optional<XPresentConnection::Completion> done =
+        connection_.waitForCompletion(*this, serial);
+    if (!done) {
+        return std::nullopt;
     }
-    connection_.lastCompletedMsc_ = done.msc;
-    connection_.log_.record({.field = side_,
-                             .targetMsc = wait ? target : done.msc,
-                             .completedMsc = done.msc,
-                             .ust = done.ust,
-                             .mode = done.mode});
+    return PresentRecord{.field = side_,
+                         .targetMsc = wait ? target : done->msc,
+                         .completedMsc = done->msc,
+                         .ust = done->ust,
+                         .mode = done->mode};
 }
 
 void XField::show(const Surface& surface) {
-    if (lost_ || !connection_.usable()) {
+    if (isLost() || !connection_.usable()) {
         return;
     }
     upload(surface);
@@ -527,12 +587,12 @@ void XField::show(const Surface& surface) {
 }
 
 void XField::keepUnseen(const Surface& surface) {
-    if (lost_ || !connection_.usable()) {
+    if (isLost() || !connection_.usable()) {
         return;
     }
     upload(surface);
-    if (connection_.options_.waitForBlank) {
-        connection_.softwareBlank_.wait();
+    if (connection_.waitsForBlank()) {
+        connection_.timeline().softwareClock().wait();
     }
 }
 
