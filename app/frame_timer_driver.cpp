@@ -4,21 +4,18 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "display/refresh_period.h"
+
 namespace bounce {
 
 namespace {
 
 using std::chrono::steady_clock;
 
-constexpr double kUsualRefreshRate = 60;
-
-// The refresh period of the screen; the usual 60 Hz where Qt knows no rate.
-steady_clock::duration refreshPeriod() {
+// The refresh period of the primary screen.
+steady_clock::duration primaryRefreshPeriod() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double rate =
-        screen != nullptr && screen->refreshRate() > 0 ? screen->refreshRate() : kUsualRefreshRate;
-    return std::chrono::duration_cast<steady_clock::duration>(
-        std::chrono::duration<double>(1.0 / rate));
+    return refreshPeriod(screen != nullptr ? screen->refreshRate() : 0.0);
 }
 
 }  // namespace
@@ -72,7 +69,7 @@ void FrameTimerDriver::pollOnce() {
     }
     const steady_clock::time_point start = steady_clock::now();
     if (timer_.poll()) {
-        idle_.setInterval(restAfterTick(steady_clock::now() - start, refreshPeriod()));
+        idle_.setInterval(restAfterTick(steady_clock::now() - start, primaryRefreshPeriod()));
     }
 }
 

@@ -35,8 +35,9 @@ void PresentLog::record(const PresentRecord& present) {
         ++run_.late;
     }
     ++run_.modes[static_cast<std::size_t>(present.mode)];
-    // A frame step presents the right field and then the left one; the presents of a stop
-    // or of the calibration come the other way round and are no step.
+    // A frame step is the right field's present followed by the left one's
+    // (PresentTimeline::nextTarget); the presents of a stop or of the calibration come the
+    // other way round and are no step.
     if (hasPrevious_ && previous_.field == Field::Right && present.field == Field::Left) {
         ++run_.steps;
         ++run_.rightBeforeLeftBlanks[bucket(present.completedMsc - previous_.completedMsc)];

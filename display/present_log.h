@@ -38,14 +38,14 @@ struct PresentRecord {
     std::uint64_t ust = 0;
     PresentMode mode = PresentMode::Copy;
 
-    // Missed: it reached the screen on a blank after the one it aimed at, or the server
-    // dropped it (a skip), so that it never showed at all.
+    // Whether the present missed its blank, as the pacing rule counts it (see
+    // PresentTimeline::nextTarget in display/x11/present_timeline.h).
     bool missed() const { return completedMsc > targetMsc || mode == PresentMode::Skip; }
 };
 
 // What the presents of one run came to. A frame step is a present of the right field
-// followed by one of the left; the histograms count blanks, the last bucket taking that many
-// blanks or more.
+// followed by one of the left (PresentTimeline::nextTarget); the histograms count blanks, the
+// last bucket taking that many blanks or more.
 struct RunTiming {
     static constexpr std::size_t kBuckets = 16;
 

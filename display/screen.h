@@ -15,10 +15,44 @@ enum class PresentTiming {
     Immediately,
 };
 
-// Why a drawing control could not be set up, in words for the operator.
+// Why a drawing control could not be set up. The operator reads it in the words of
+// app/set_up_texts.h.
+enum class SetUpFailure {
+    // No connection to the display server could be made for the fields.
+    NoConnection,
+    // The connection to the display server broke.
+    ConnectionLost,
+    // The server can't make an image of the field's width x height.
+    TooLarge,
+    // The field's window is not on the server.
+    WindowMissing,
+    // A window of the field's depth can't show the fields pixel for pixel.
+    UnsupportedDepth,
+    // The server doesn't tell the field when its presents reach the screen.
+    NoBlankEvents,
+};
+
+// The numbers a set-up failure concerns; those its reason does not name stay 0.
+struct SetUpFigures {
+    int width = 0;
+    int height = 0;
+    int depth = 0;
+};
+
+// A drawing control could not be set up: the reason, with the numbers it concerns.
 class SetUpError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit SetUpError(SetUpFailure reason, SetUpFigures figures = {})
+        : std::runtime_error("the drawing control could not be set up"),
+          reason_(reason),
+          figures_(figures) {}
+
+    SetUpFailure reason() const { return reason_; }
+    const SetUpFigures& figures() const { return figures_; }
+
+  private:
+    SetUpFailure reason_;
+    SetUpFigures figures_;
 };
 
 // Where one drawing control's surface reaches the display: its own area of the screen.

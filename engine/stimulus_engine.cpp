@@ -96,6 +96,8 @@ void StimulusEngine::DXTimer1Timer(int /*lagCount*/) {
     DrawPicture(fields_.DXImageList2, right.objectPicture, fields_.DXDraw2, right.x, right.y,
                 kPatternIndex);
 
+    // The right field first: the pacing rule of PresentTimeline::nextTarget
+    // (display/x11/present_timeline.h) turns this order into the frame step's two blanks.
     PresentSurface(fields_.DXDraw2);
     PresentSurface(fields_.DXDraw1);
 }

@@ -11,6 +11,7 @@
 #include "app/display_loss.h"
 #include "app/error_box.h"
 #include "app/frame_timer_driver.h"
+#include "app/set_up_texts.h"
 #include "display/frame_timer.h"
 #include "display/steady_clock.h"
 #include "display/timing_report.h"
@@ -40,8 +41,9 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
 
     TProjektionsfenster window(makeFieldSet(profile.fields), {.method = arguments.method});
     // As in the programs, a field that cannot be set up is shown in an error box at once.
-    window.showMaximisedAndSetUp(
-        [&window](const std::string& reason) { showErrorBox(&window, QString::fromUtf8(reason)); });
+    window.showMaximisedAndSetUp([&window](const SetUpError& error) {
+        showErrorBox(&window, QString::fromUtf8(setUpText(error)));
+    });
     if (!window.DXDraw1().isSetUp() || !window.DXDraw2().isSetUp()) {
         std::fprintf(stderr, "bounce-timing: the fields of %.*s could not be set up\n",
                      static_cast<int>(profile.version.name.size()), profile.version.name.data());

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 #include "display/timing_report.h"
@@ -106,9 +105,9 @@ void TProjektionsfenster::showMaximisedAndSetUp(const SetUpFailureHandler& onFai
     for (DrawingControl* control : {&DXDraw1_, &DXDraw2_}) {
         try {
             control->setUp();
-        } catch (const std::exception& error) {
+        } catch (const SetUpError& error) {
             if (onFailure) {
-                onFailure(error.what());
+                onFailure(error);
             }
         }
     }

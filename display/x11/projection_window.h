@@ -9,6 +9,7 @@
 #include "display/field_set.h"
 #include "display/picture_list.h"
 #include "display/present_log.h"
+#include "display/screen.h"
 #include "display/x11/realtime.h"
 #include "display/x11/x_present.h"
 #include "display/x11/x_screen.h"
@@ -57,9 +58,9 @@ class TProjektionsfenster : public QWidget {
 
     // Shows the window maximised and sets up both drawing controls, as the window does when
     // it first comes on the screen at start-up. A control whose set-up fails stays not set up,
-    // and the other one works on; `onFailure` hears why, in words for the operator, before the
-    // next control is set up.
-    using SetUpFailureHandler = std::function<void(const std::string& reason)>;
+    // and the other one works on; `onFailure` hears why (app/set_up_texts.h words it for the
+    // operator) before the next control is set up.
+    using SetUpFailureHandler = std::function<void(const SetUpError& error)>;
     void showMaximisedAndSetUp(const SetUpFailureHandler& onFailure = {});
 
   protected:

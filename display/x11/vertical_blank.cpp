@@ -11,20 +11,12 @@ namespace {
 // from overrunning it.
 constexpr auto kSpinMargin = std::chrono::microseconds(2000);
 
-constexpr double kDefaultRefreshRate = 60.0;
-
 }  // namespace
 
 BlankClock::time_point nextBlank(BlankClock::time_point origin, BlankClock::duration period,
                                  BlankClock::time_point now) {
     const auto passed = (now - origin) / period;
     return origin + (passed + 1) * period;
-}
-
-BlankClock::duration refreshPeriod(double refreshRateHz) {
-    const double rate = refreshRateHz > 0.0 ? refreshRateHz : kDefaultRefreshRate;
-    return std::chrono::duration_cast<BlankClock::duration>(
-        std::chrono::duration<double>(1.0 / rate));
 }
 
 SoftwareVerticalBlank::SoftwareVerticalBlank(BlankClock::duration period)

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "display/refresh_period.h"
+
 namespace bounce {
 
 using BlankClock = std::chrono::steady_clock;
@@ -12,10 +14,6 @@ using BlankClock = std::chrono::steady_clock;
 // two presents in a row always lie a whole period apart. `now` is never before `origin`.
 BlankClock::time_point nextBlank(BlankClock::time_point origin, BlankClock::duration period,
                                  BlankClock::time_point now);
-
-// The refresh period of a display whose rate in Hz the window system reports; 60 Hz where
-// the rate is unknown (reported as 0 or less).
-BlankClock::duration refreshPeriod(double refreshRateHz);
 
 // A vertical blank in software, for display servers that offer no blank clock: a grid of
 // blanks at the display's refresh rate. Both drawing controls share one, so that they take

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "display/display_clock.h"
 #include "display/pixel_format.h"
 #include "display/present_log.h"
+#include "display/screen.h"
 #include "display/surface.h"
+#include "display/x11/present_timeline.h"
 #include "display/x11/vertical_blank.h"
 #include "display/x11/x_display.h"
 
@@ -33,14 +35,48 @@ struct PresentOptions {
     bool realtimeRuns = true;
 };
 
+// An error the X server sent for a request: the error's code and the request it answered.
+struct XRequestError {
+    std::uint8_t code = 0;
+    std::uint8_t majorOpcode = 0;
+    std::uint16_t minorOpcode = 0;
+};
+
+// Why a field's resources were lost.
+enum class FieldLossCause {
+    // The server sent an error about one of them.
+    ServerError,
+    // The server never reported a present or a blank the field waited for.
+    NoCompletion,
+    // The connection to the server broke.
+    ConnectionBroken,
+    // Making them anew after a loss failed.
+    NotRestored,
+};
+
+// A field's loss with the server's error where it sent one, so that whoever looks at a lost
+// field learns which request the server refused, and why.
+struct FieldLoss {
+    FieldLossCause cause = FieldLossCause::ServerError;
+    std::optional<XRequestError> error;
+};
+
 // The projection window's own connection to the X server for its two fields. Both fields
-// present through it, so that their presents follow one another on the server's blank clock
-// (the Present extension) and land in one log. Where the server offers shared memory
-// (MIT-SHM), a field's pixels live in memory the server reads directly.
+// present through it, so that their presents follow one another on one timeline of blanks
+// (PresentTimeline) and land in one log. It is the one reader of the connection's events: it
+// hands errors on the fields' resources to the field they concern. Where the server offers
+// shared memory (MIT-SHM), a field's pixels live in memory the server reads directly.
 //
 // A connection that fails is no error here: each field's set-up then reports why.
 class XPresentConnection {
   public:
+    // What the server reported about a present or a wait for a blank.
+    struct Completion {
+        std::uint64_t msc = 0;
+        std::uint64_t ust = 0;
+        PresentMode mode = PresentMode::Copy;
+    };
+
     explicit XPresentConnection(const PresentOptions& options);
     ~XPresentConnection();
     XPresentConnection(const XPresentConnection&) = delete;
@@ -48,8 +84,7 @@ class XPresentConnection {
 
     // How the current run presents; before the first run, as the server allows.
     PresentMethod method() const { return method_; }
-    PresentLog& log() { return log_; }
-    const PresentLog& log() const { return log_; }
+    const PresentLog& log() const { return timeline_.log(); }
 
     // A run starts: finds the display under `projectionWindow`, checks the server's blank
     // clock against it, chooses the clock that paces the run and counts its presents afresh.
@@ -59,39 +94,50 @@ class XPresentConnection {
     // Sets the hint that asks a compositing manager to leave `window` alone.
     void bypassCompositor(std::uint32_t window) const { display_.bypassCompositor(window); }
 
-  private:
-    friend class XField;
-    struct Completion {
-        std::uint64_t msc = 0;
-        std::uint64_t ust = 0;
-        PresentMode mode = PresentMode::Copy;
-    };
-
+    // What the fields present through. A field registers itself for the errors about its
+    // resources while it exists.
+    void attach(XField& field);
+    void detach(XField& field);
+    xcb_connection_t* server() const { return connection_; }
     bool usable() const;
-    // The blank counter now, as the server counts it for `window`.
-    bool currentMsc(XField& field, std::uint64_t& msc);
+    // Why no field can be set up on a connection that is not usable.
+    SetUpFailure failure() const;
+    bool sharedMemory() const { return sharedMemory_; }
+    // Whether the server makes pixmaps on shared memory, so that no upload is needed.
+    bool sharedPixmaps() const { return sharedPixmaps_; }
+    // Whether the server has a blank clock that reports when presents reach the screen.
+    bool hasBlankClock() const { return available_ == PresentMethod::Present; }
+    bool waitsForBlank() const { return options_.waitForBlank; }
+    PresentTimeline& timeline() { return timeline_; }
+
+    // The blank counter now, as the server counts it for `field`'s window; none when the
+    // field was lost on the way.
+    std::optional<std::uint64_t> currentMsc(XField& field);
+    // Waits until the server reports the notification `serial` of `field`, reading any error
+    // on the field's resources on the way. None when no report came, the field being lost
+    // then.
+    std::optional<Completion> waitForCompletion(XField& field, std::uint32_t serial);
+    // Hands the errors that arrived to the fields they concern.
+    void readErrors();
+    // Drops the errors that arrived: they concern resources that are already gone.
+    void dropErrors();
+    // Returns once the server has handled every request sent so far.
+    void sync();
+
+  private:
     // The rate of the server's blank clock for `field`'s window, from the times it reports for
     // a few blanks; 0 where it reports none.
     double measureServerClock(XField& field);
-    // Waits until the server reports the notification `serial` of `field`, reading any error
-    // on the field's resources on the way. False when none came, the field being lost then.
-    bool waitForCompletion(XField& field, std::uint32_t serial, Completion& completion);
-    void readErrors();
-    void sync();
 
     PresentOptions options_;
     xcb_connection_t* connection_ = nullptr;
-    std::string failure_;
     // Present where the server has a blank clock and the options ask for it.
     PresentMethod available_ = PresentMethod::Fallback;
     PresentMethod method_ = PresentMethod::Fallback;
     bool sharedMemory_ = false;
     bool sharedPixmaps_ = false;
-    std::uint32_t serial_ = 0;
-    std::uint64_t lastCompletedMsc_ = 0;
-    SoftwareVerticalBlank softwareBlank_;
+    PresentTimeline timeline_;
     std::vector<XField*> fields_;
-    PresentLog log_;
     XDisplayWatch display_;
     RunClock runClock_;
 };
@@ -118,12 +164,16 @@ class XField {
 
     // Whether the field's resources were lost: an error of the server on them, a present the
     // server never completed, or a broken connection.
-    bool isLost() const { return lost_; }
+    bool isLost() const { return loss_.has_value(); }
+    const std::optional<FieldLoss>& loss() const { return loss_; }
+    // Records that the resources were lost; the first cause is kept, as the later ones follow
+    // from it.
+    void markLost(const FieldLoss& loss);
     // Makes the resources anew for `window`; false when that failed too.
     bool restore(std::uint32_t window);
 
-    // Shows `surface` on the blank after both the current one and the last present of the
-    // projection window, and returns once the server reports it on the screen.
+    // Shows `surface` on the blank PresentTimeline::nextTarget chooses, and returns once the
+    // server reports it on the screen.
     void present(const Surface& surface);
     // Shows `surface` at once, as a repaint does.
     void show(const Surface& surface);
@@ -134,15 +184,28 @@ class XField {
     // The server's names of the field's resources, for tests that take them away.
     std::uint32_t window() const { return window_; }
     std::uint32_t pixmap() const { return pixmap_; }
+    // Whether `resource` is one of the field's, so that an error about it is the field's.
+    bool owns(std::uint32_t resource) const;
+    // The queue the server's reports on the field's presents arrive in.
+    xcb_special_event* presentEvents() const { return events_; }
 
   private:
-    friend class XPresentConnection;
-
+    // Set-up, in the order it happens; each step throws SetUpError when the server refuses.
     void makeResources();
+    void chooseFormat();
+    void allocatePixels();
+    void makePixmap();
+    void selectPresentEvents();
     void freeResources();
+
+    std::uint8_t* pixels();
     void upload(const Surface& surface);
     void copyToWindow();
-    bool owns(std::uint32_t resource) const;
+    // The pacing of a present on the software clock and on the server's blank clock: each
+    // shows the uploaded pixels and says how they reached the screen; none when the field was
+    // lost on the way.
+    PresentRecord presentOnSoftwareClock();
+    std::optional<PresentRecord> presentOnServerClock();
 
     XPresentConnection& connection_;
     Field side_;
@@ -159,7 +222,9 @@ class XField {
     std::vector<std::uint8_t> ownPixels_;
     std::uint32_t eventId_ = 0;
     xcb_special_event* events_ = nullptr;
-    bool lost_ = false;
+    std::optional<FieldLoss> loss_;
+    // The error of the request the server refused in the last set-up, if one was.
+    std::optional<XRequestError> setUpRefusal_;
 };
 
 }  // namespace bounce

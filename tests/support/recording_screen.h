@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,8 @@ class RecordingScreen : public Screen {
     explicit RecordingScreen(PixelFormat format = PixelFormat::Xrgb8888) : format_(format) {}
 
     void connect(int width, int height) override {
-        if (!setUpError.empty()) {
-            throw SetUpError(setUpError);
+        if (setUpFailure) {
+            throw SetUpError(*setUpFailure);
         }
         connectedWidth = width;
         connectedHeight = height;
@@ -55,7 +56,7 @@ class RecordingScreen : public Screen {
     std::string name;
     std::vector<std::string>* journal = nullptr;
 
-    std::string setUpError;
+    std::optional<SetUpFailure> setUpFailure;
     bool connected = false;
     int connectedWidth = 0;
     int connectedHeight = 0;

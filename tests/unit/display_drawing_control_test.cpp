@@ -58,9 +58,9 @@ TEST(DrawingControl, SetUpMakesABlackSurfaceOfTheControlsSizeInTheDesktopsFormat
 
 TEST(DrawingControl, AFailedSetUpIsReportedOnceAndLeavesTheControlNotSetUp) {
     Field field;
-    field.screen.setUpError = "no OpenGL";
+    field.screen.setUpFailure = SetUpFailure::NoConnection;
     EXPECT_THROW(field.control.setUp(), SetUpError);
-    field.screen.setUpError.clear();
+    field.screen.setUpFailure.reset();
     field.control.setUp();  // attempted once only
     EXPECT_TRUE(field.control.setUpAttempted());
     EXPECT_FALSE(field.control.isSetUp());

@@ -52,12 +52,5 @@ TEST(SoftwareVerticalBlank, NumbersEachBlankFromItsStart) {
     }
 }
 
-TEST(RefreshPeriod, FollowsTheRateAndIsSixtyHertzWhenUnknown) {
-    EXPECT_EQ(std::chrono::duration_cast<std::chrono::microseconds>(refreshPeriod(100.0)), 10000us);
-    EXPECT_EQ(refreshPeriod(0.0), refreshPeriod(60.0));
-    EXPECT_EQ(refreshPeriod(-1.0), refreshPeriod(60.0));
-    EXPECT_EQ(std::chrono::duration_cast<std::chrono::microseconds>(refreshPeriod(60.0)), 16666us);
-}
-
 }  // namespace
 }  // namespace bounce

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "display/screen.h"
+
+namespace bounce {
+
+// Why a stimulus field could not be set up, in the operator's words (UTF-8).
+std::string setUpText(const SetUpError& error);
+
+}  // namespace bounce
