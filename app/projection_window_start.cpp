@@ -3,9 +3,9 @@
 #include <QString>
 
 #include "app/error_box.h"
+#include "app/set_up_texts.h"
 #include "display/x11/projection_window.h"
 #include "ui/form_font.h"
-#include "app/set_up_texts.h"
 
 namespace bounce {
 

@@ -5,7 +5,7 @@
 #include <cassert>
 #include <vector>
 
-#include "app/frame_timer_driver.h"
+#include "display/x11/frame_timer_driver.h"
 #include "engine/stimulus_engine.h"
 #include "ui/button.h"
 #include "ui/calibration_dialog.h"

@@ -20,7 +20,7 @@
 #include <chrono>
 #include <vector>
 
-#include "app/frame_timer_driver.h"
+#include "display/x11/frame_timer_driver.h"
 #include "display/realtime_scheduling.h"
 #include "display/x11/vertical_blank.h"
 #include "profiles/bounce9.h"

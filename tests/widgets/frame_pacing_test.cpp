@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <chrono>
 
-#include "app/frame_timer_driver.h"
+#include "display/x11/frame_timer_driver.h"
 #include "display/steady_clock.h"
 
 namespace bounce {

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/frame_timer_driver.h"
+#include "display/x11/frame_timer_driver.h"
 #include "display/steady_clock.h"
 
 namespace bounce {
