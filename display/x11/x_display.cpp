@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "display/x11/x_reply.h"
+
 namespace bounce {
 
 namespace {
@@ -20,14 +22,6 @@ constexpr std::uint32_t kRandrMinor = 3;
 
 // XWayland names its outputs after itself, where it does not offer an extension of its name.
 constexpr std::string_view kXWaylandOutputPrefix = "XWAYLAND";
-
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-ReplyPointer<Reply> own(Reply* reply) {
-    return ReplyPointer<Reply>(reply, &std::free);
-}
 
 ScanFlag scanFlags(std::uint32_t modeFlags) {
     ScanFlag flags = ScanFlag::None;

@@ -13,6 +13,7 @@
 
 #include "display/screen.h"
 #include "display/x11/x_reply.h"
+#include "display/x11/x_request_error.h"
 #include "display/x11/x_visual.h"
 
 namespace bounce {

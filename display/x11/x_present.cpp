@@ -10,6 +10,7 @@
 
 #include "display/screen.h"
 #include "display/x11/x_reply.h"
+#include "display/x11/x_request_error.h"
 
 namespace bounce {
 
