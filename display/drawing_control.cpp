@@ -88,6 +88,7 @@ void DrawPicture(const PictureList& list, int index, DrawingControl& target, int
     if (patternIndex != 0 || index < 0 || index >= list.count()) {
         return;
     }
+    // Keyed or whole by the item's mark: see display/colour_key.h.
     const PictureSurface& picture = list.surface(index);
     if (list.item(index).transparent) {
         blitKeyed(picture.surface, target.surface(), x, y, picture.colourKey);

@@ -73,7 +73,7 @@ DeviceColour ToDeviceColor(const DrawingControl& control, Colour colour);
 DeviceColour rawDeviceColour(const DrawingControl& control, DeviceColour raw);
 
 // Copies item `index` of the list 1:1 with its top-left corner at (x, y), clipped to the
-// surface, leaving out colour-key pixels when the item is transparent.
+// surface, keyed or whole as display/colour_key.h says.
 void DrawPicture(const PictureList& list, int index, DrawingControl& target, int x, int y,
                  int patternIndex);
 

@@ -16,8 +16,8 @@ struct PictureListItem {
     Colour transparentColor = clNone;
 };
 
-// A picture turned into the pixel format of the control the list is bound to, with its
-// colour key converted the same way as its pixels.
+// A picture turned into the pixel format of the control the list is bound to, and its colour
+// key's device value (display/colour_key.h).
 struct PictureSurface {
     Surface surface;
     DeviceColour colourKey = 0;
@@ -42,7 +42,7 @@ class PictureList {
     std::vector<PictureSurface> surfaces_;
 };
 
-// The surface of a picture in a pixel format, and its key, by the one shared conversion.
+// The surface of a picture in a pixel format, and its key's device value.
 PictureSurface convertPicture(const PictureListItem& item, PixelFormat format);
 
 }  // namespace bounce

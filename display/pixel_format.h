@@ -38,14 +38,14 @@ constexpr DeviceColour significantBits(PixelFormat format) {
 
 // An 8-bit channel widened to 10 bits by repeating its top bits below it: 0 stays 0, 255
 // becomes 1023, and every step of the 8-bit scale stays a step of its own, so distinct
-// colours stay distinct and a colour key matches exactly the pixels of its own colour.
+// colours stay distinct, as colour keys need (display/colour_key.h).
 constexpr DeviceColour widenTo10Bits(std::uint8_t channel) {
     return DeviceColour{channel} << 2 | DeviceColour{channel} >> 6;
 }
 
-// The one conversion from a colour into a device value, shared by pictures, colour keys
-// and ToDeviceColor so that keys compare exactly as the converted pixels do. Formats with
-// fewer bits keep the top bits of each channel.
+// The one conversion from a colour into a device value, for the pixels of pictures, colour keys
+// (display/colour_key.h) and ToDeviceColor. Formats with fewer bits keep the top bits of each
+// channel.
 constexpr DeviceColour toDeviceColour(PixelFormat format, Rgb rgb) {
     const DeviceColour red = rgb.red;
     const DeviceColour green = rgb.green;

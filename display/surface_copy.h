@@ -10,8 +10,8 @@ namespace bounce {
 // the same pixel format.
 void blit(const Surface& source, Surface& target, int x, int y);
 
-// As blit, but leaves out every source pixel whose raw value is `key`, so that the target
-// shows through there.
+// As blit, but leaves out every source pixel whose raw value is `key`: the drawing of a
+// transparent picture item, see display/colour_key.h.
 void blitKeyed(const Surface& source, Surface& target, int x, int y, DeviceColour key);
 
 }  // namespace bounce

@@ -57,7 +57,7 @@ struct FormLayout {
     }
 };
 
-// One item of both picture lists of a deliverable.
+// One item of both picture lists of a deliverable; how it is drawn: display/colour_key.h.
 struct PictureItem {
     const EmbeddedFile* bitmap = nullptr;
     bool transparent = false;
