@@ -21,7 +21,7 @@ namespace bounce {
 
 // The device value of the pixels that the key `key` leaves out on a surface of `format`.
 inline DeviceColour keyValue(PixelFormat format, Colour key) {
-    return toDeviceColour(format, resolveColour(key));
+    return encodePixel(format, resolveColour(key));
 }
 
 }  // namespace bounce

@@ -69,7 +69,7 @@ DeviceColour ToDeviceColor(const DrawingControl& control, Colour colour) {
     if (!control.isSetUp()) {
         return 0;
     }
-    return toDeviceColour(control.surface().format(), resolveColour(colour));
+    return encodePixel(control.surface().format(), resolveColour(colour));
 }
 
 DeviceColour rawDeviceColour(const DrawingControl& control, DeviceColour raw) {

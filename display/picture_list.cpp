@@ -13,7 +13,7 @@ PictureSurface convertPicture(const PictureListItem& item, PixelFormat format) {
                              keyValue(format, item.transparentColor)};
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            converted.surface.setPixel(x, y, toDeviceColour(format, picture.at(x, y)));
+            converted.surface.setPixel(x, y, encodePixel(format, picture.at(x, y)));
         }
     }
     return converted;

@@ -141,7 +141,7 @@ TEST_P(ColourKey, LeavesOutExactlyThePixelsThatConvertToTheKey) {
     for (int x = 0; x < 3; ++x) {
         SCOPED_TRACE(x);
         const DeviceColour expected = c.drawn[static_cast<std::size_t>(x)]
-                                          ? toDeviceColour(c.format, probe.at(x, 0))
+                                          ? encodePixel(c.format, probe.at(x, 0))
                                           : DeviceColour{0x0841};
         EXPECT_EQ(control.surface().pixel(x, 0), expected);
     }

@@ -33,7 +33,7 @@ struct Field {
         control.setUp();
     }
 
-    DeviceColour device(Rgb rgb) const { return toDeviceColour(control.surface().format(), rgb); }
+    DeviceColour device(Rgb rgb) const { return encodePixel(control.surface().format(), rgb); }
     DeviceColour pixel(int x, int y) const { return control.surface().pixel(x, y); }
     const Picture& picture(int index) const { return pictures.item(index).picture; }
     void fill(Colour colour) { FillSurface(control, ToDeviceColor(control, colour)); }
