@@ -90,7 +90,7 @@ void DrawPicture(const PictureList& list, int index, DrawingControl& target, int
     }
     // Keyed or whole by the item's mark: see display/colour_key.h.
     const PictureSurface& picture = list.surface(index);
-    if (list.item(index).transparent) {
+    if (list.item(index).drawing.transparent) {
         blitKeyed(picture.surface, target.surface(), x, y, picture.colourKey);
     } else {
         blit(picture.surface, target.surface(), x, y);

@@ -4,16 +4,17 @@
 #include <vector>
 
 #include "display/colour.h"
+#include "display/colour_key.h"
 #include "display/picture.h"
 #include "display/surface.h"
 
 namespace bounce {
 
-// One item of a picture list: the picture and how it is drawn.
+// One item of a picture list: the picture and how it is drawn, as the profile's PictureItem
+// gives it.
 struct PictureListItem {
     Picture picture;
-    bool transparent = false;
-    Colour transparentColor = clNone;
+    PictureDrawing drawing;
 };
 
 // A picture turned into the pixel format of the control the list is bound to, and its colour

@@ -11,7 +11,7 @@ PictureList makePictureList(const FieldsProfile& fields) {
     std::vector<PictureListItem> items;
     items.reserve(fields.pictureSet.size());
     for (const PictureItem& item : fields.pictureSet) {
-        items.push_back({decodeBmp(item.bitmap->bytes), item.transparent, item.transparentColor});
+        items.push_back({decodeBmp(item.bitmap->bytes), item.drawing});
     }
     return PictureList(std::move(items));
 }

@@ -56,8 +56,8 @@ struct Canvas {
     }
 
     RecordingScreen screen;
-    PictureList pictures{std::vector<PictureListItem>{{gradientPicture(9, 9), false, clNone},
-                                                      {gradientPicture(240, 240), false, clNone}}};
+    PictureList pictures{std::vector<PictureListItem>{
+        {gradientPicture(9, 9), {false, clNone}}, {gradientPicture(240, 240), {false, clNone}}}};
     DrawingControl control{screen, pictures, {0, 0, 165, 165}};
 };
 
@@ -108,7 +108,7 @@ TEST(DrawPicture, DrawsNothingForAnotherPatternAnUnknownIndexOrAControlNotSetUp)
     canvas.expectPictureAt(1000, 1000, 0);
 
     RecordingScreen screen;
-    PictureList pictures{std::vector<PictureListItem>{{gradientPicture(9, 9), false, clNone}}};
+    PictureList pictures{std::vector<PictureListItem>{{gradientPicture(9, 9), {false, clNone}}}};
     DrawingControl notSetUp(screen, pictures, {0, 0, 20, 20});
     DrawPicture(pictures, 0, notSetUp, 0, 0, 0);
     EXPECT_TRUE(notSetUp.surface().empty());
@@ -132,7 +132,7 @@ class ColourKey : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(ColourKey, LeavesOutExactlyThePixelsThatConvertToTheKey) {
     const KeyCase& c = GetParam();
     RecordingScreen screen(c.format);
-    PictureList pictures{std::vector<PictureListItem>{{keyProbe(), c.transparent, c.key}}};
+    PictureList pictures{std::vector<PictureListItem>{{keyProbe(), {c.transparent, c.key}}}};
     DrawingControl control(screen, pictures, {0, 0, 4, 1});
     control.setUp();
     FillSurface(control, 0x0841);  // distinct from every probe pixel in every format
@@ -184,7 +184,7 @@ TEST(DrawPicture, On30BitsEveryGreyLevelKeysOnlyItself) {
     RecordingScreen screen(PixelFormat::X2r10g10b10);
     for (int key = 0; key < 256; ++key) {
         const Colour keyColour = key << 16 | key << 8 | key;
-        PictureList pictures{std::vector<PictureListItem>{{greys, true, keyColour}}};
+        PictureList pictures{std::vector<PictureListItem>{{greys, {true, keyColour}}}};
         DrawingControl control(screen, pictures, {0, 0, 256, 1});
         control.setUp();
         FillSurface(control, 0x1);  // no grey level converts to 1
@@ -201,8 +201,8 @@ TEST(DrawPicture, On30BitsEveryGreyLevelKeysOnlyItself) {
 
 TEST(DrawPicture, APictureOfOnlyItsKeyColourChangesNothing) {
     RecordingScreen screen;
-    PictureList pictures{
-        std::vector<PictureListItem>{{solidPicture(200, 200, Rgb{255, 255, 255}), true, clWhite}}};
+    PictureList pictures{std::vector<PictureListItem>{
+        {solidPicture(200, 200, Rgb{255, 255, 255}), {true, clWhite}}}};
     DrawingControl control(screen, pictures, {0, 0, 165, 165});
     control.setUp();
     FillSurface(control, kFill);

@@ -22,7 +22,7 @@ struct Field {
 
     RecordingScreen screen;
     PictureList pictures{
-        std::vector<PictureListItem>{{solidPicture(4, 4, Rgb{0, 0, 255}), false, clNone}}};
+        std::vector<PictureListItem>{{solidPicture(4, 4, Rgb{0, 0, 255}), {false, clNone}}}};
     DrawingControl control;
 };
 

@@ -132,8 +132,8 @@ TEST(EveryDeliverable, BothListsHoldTheSamePicturesAndDrawTheSamePixels) {
             EXPECT_EQ(a.picture.width, b.picture.width);
             EXPECT_EQ(a.picture.height, b.picture.height);
             EXPECT_EQ(a.picture.pixels, b.picture.pixels);
-            EXPECT_EQ(a.transparent, b.transparent);
-            EXPECT_EQ(a.transparentColor, b.transparentColor);
+            EXPECT_EQ(a.drawing.transparent, b.drawing.transparent);
+            EXPECT_EQ(a.drawing.transparentColor, b.drawing.transparentColor);
 
             left.fill(kMarker);
             right.fill(kMarker);
@@ -295,7 +295,7 @@ TEST(FullBuilds, ObjectLeavesOutItsKeyColourAndNothingElse) {
         field.fill(kMarker);
         field.draw(1, 20, 30);
         const PictureListItem& object = field.pictures.item(1);
-        const Rgb key = resolveColour(object.transparentColor);
+        const Rgb key = resolveColour(object.drawing.transparentColor);
         const DeviceColour marker = ToDeviceColor(field.control, kMarker);
         int keyed = 0;
         EXPECT_EQ(mismatches(field, 20, 30, 20 + object.picture.width, 30 + object.picture.height,

@@ -74,7 +74,7 @@ std::string pictureDifference(const RootImage& screen, QPoint clientOrigin, QRec
                               QRect hidden, int depth, const PictureListItem& item, QPoint offset) {
     const Picture& picture = item.picture;
     const auto shown = [depth](Rgb rgb) { return testing::screenValue(depth, rgb).value(); };
-    const std::uint32_t key = shown(rgbOf(item.transparentColor));
+    const std::uint32_t key = shown(rgbOf(item.drawing.transparentColor));
     const std::uint32_t fill = shown(kUnderPictures);
     for (int y = 0; y < field.height(); ++y) {
         for (int x = 0; x < field.width(); ++x) {
@@ -86,7 +86,7 @@ std::string pictureDifference(const RootImage& screen, QPoint clientOrigin, QRec
             std::uint32_t expected = fill;
             if (inPicture.x() < picture.width && inPicture.y() < picture.height) {
                 const std::uint32_t colour = shown(picture.at(inPicture.x(), inPicture.y()));
-                expected = item.transparent && colour == key ? fill : colour;
+                expected = item.drawing.transparent && colour == key ? fill : colour;
             }
             const std::uint32_t actual = screen.raw(clientOrigin + inClient);
             if (actual != expected) {
