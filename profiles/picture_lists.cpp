@@ -16,13 +16,4 @@ PictureList makePictureList(const FieldsProfile& fields) {
     return PictureList(std::move(items));
 }
 
-FieldSet makeFieldSet(const FieldsProfile& fields) {
-    return {
-        .DXDraw1 = fields.draw1,
-        .DXDraw2 = fields.draw2,
-        .DXImageList1 = makePictureList(fields),
-        .DXImageList2 = makePictureList(fields),
-    };
-}
-
 }  // namespace bounce

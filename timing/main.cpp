@@ -12,7 +12,6 @@
 #include "display/timing_report.h"
 #include "display/x11/projection_window.h"
 #include "engine/stimulus_engine.h"
-#include "profiles/picture_lists.h"
 #include "timing/timing_arguments.h"
 #include "timing/timing_choices.h"
 #include "ui/display_check.h"
@@ -42,7 +41,7 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
     QApplication application(qtArgc, qtArgv);
     watchDisplayConnection();
 
-    TProjektionsfenster window(makeFieldSet(profile.fields), {.method = arguments.method});
+    TProjektionsfenster window(profile.fields, {.method = arguments.method});
     // As in the programs, a field that cannot be set up is shown in an error box at once.
     window.showMaximisedAndSetUp(
         [&window](const std::string& reason) { showErrorBox(&window, QString::fromUtf8(reason)); });

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "display/drawing_control.h"
-#include "display/field_set.h"
 #include "display/picture_list.h"
 #include "display/present_log.h"
 #include "display/x11/realtime.h"
 #include "display/x11/x_present.h"
 #include "display/x11/x_screen.h"
+#include "profiles/build_profile.h"
 
 class QScrollArea;
 
@@ -19,12 +19,14 @@ namespace bounce {
 
 // The projection window: a maximised black window holding the two stimulus fields, DXDraw1
 // on the left and DXDraw2 on the right, each with its own picture list. Everything it shows
-// comes from the drawing controls; the window itself only keeps its client area black.
+// comes from the drawing controls; the window itself only keeps its client area black. The
+// controls stand where the deliverable's fields are at start-up, and both lists hold its
+// picture set.
 class TProjektionsfenster : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TProjektionsfenster(FieldSet fields, const PresentOptions& options = {},
+    explicit TProjektionsfenster(const FieldsProfile& fields, const PresentOptions& options = {},
                                  QWidget* parent = nullptr);
     ~TProjektionsfenster() override;
 

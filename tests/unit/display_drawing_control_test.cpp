@@ -187,7 +187,7 @@ struct Pair {
     PictureList pictures2{std::vector<PictureListItem>{}};
     DrawingControl DXDraw1{screen1, pictures1, {297, 450, 165, 165}};
     DrawingControl DXDraw2{screen2, pictures2, {600, 450, 165, 165}};
-    CalibrationFields fields{DXDraw1, DXDraw2};
+    StimulusFields fields{DXDraw1, DXDraw2, pictures1, pictures2};
 };
 
 TEST(Calibration, LightingTurnsBothFieldsWhiteAndBlankingTurnsThemBlack) {

@@ -24,7 +24,7 @@ struct PanelRig {
           panel(buildProfile, clock, alertSound),
           engine(buildProfile, {DXDraw1, DXDraw2, list1, list2}),
           dialog(buildProfile, panel),
-          calibration({DXDraw1, DXDraw2}) {
+          calibration({DXDraw1, DXDraw2, list1, list2}) {
         DXDraw1.setUp();
         DXDraw2.setUp();
         panel.DXTimer1.setOnTimer([this](int lagCount) { engine.DXTimer1Timer(lagCount); });
