@@ -12,7 +12,7 @@
 #include "display/drawing_control.h"
 #include "engine/stimulus_engine.h"
 #include "moving_dots.h"
-#include "null_screen.h"
+#include "null_output.h"
 #include "profiles/deliverables.h"
 #include "profiles/picture_lists.h"
 
@@ -20,8 +20,8 @@ namespace bounce {
 namespace {
 
 void frameStep(benchmark::State& state, const BuildProfile* profile, PixelFormat format) {
-    testing::NullScreen screen1(format);
-    testing::NullScreen screen2(format);
+    testing::NullOutput screen1(format);
+    testing::NullOutput screen2(format);
     PictureList list1 = makePictureList(profile->fields);
     PictureList list2 = makePictureList(profile->fields);
     DrawingControl draw1(screen1, list1, profile->fields.draw1);

@@ -6,8 +6,8 @@
 
 namespace bounce {
 
-DrawingControl::DrawingControl(Screen& screen, PictureList& pictures, ControlGeometry geometry)
-    : screen_(screen), pictures_(pictures), geometry_(geometry) {}
+DrawingControl::DrawingControl(FieldOutput& output, PictureList& pictures, ControlGeometry geometry)
+    : output_(output), pictures_(pictures), geometry_(geometry) {}
 
 DrawingControl::~DrawingControl() {
     pictures_.releaseSurfaces();
@@ -18,40 +18,40 @@ void DrawingControl::setUp() {
         return;
     }
     setUpAttempted_ = true;
-    screen_.connect(geometry_.width, geometry_.height);
-    screen_.moveTo(geometry_.left, geometry_.top);
-    surface_ = screen_.makeSurface(geometry_.width, geometry_.height);
-    pictures_.makeSurfaces(screen_.pixelFormat());
+    output_.connect(geometry_.width, geometry_.height);
+    output_.moveTo(geometry_.left, geometry_.top);
+    surface_ = output_.makeSurface(geometry_.width, geometry_.height);
+    pictures_.makeSurfaces(output_.pixelFormat());
     setUp_ = true;
 }
 
 void DrawingControl::setLeft(int left) {
     geometry_.left = left;
-    screen_.moveTo(geometry_.left, geometry_.top);
+    output_.moveTo(geometry_.left, geometry_.top);
 }
 
 void DrawingControl::setTop(int top) {
     geometry_.top = top;
-    screen_.moveTo(geometry_.left, geometry_.top);
+    output_.moveTo(geometry_.left, geometry_.top);
 }
 
 void DrawingControl::repaint() {
-    if (setUp_ && !screen_.isLost()) {
-        screen_.present(surface_, PresentTiming::Immediately);
+    if (setUp_ && !output_.isLost()) {
+        output_.present(surface_, PresentTiming::Immediately);
     }
 }
 
 bool DrawingControl::restoreIfLost() {
-    if (!screen_.isLost()) {
+    if (!output_.isLost()) {
         return true;
     }
-    if (!screen_.restore()) {
+    if (!output_.restore()) {
         return false;
     }
     // What was drawn before the loss is gone: the surface starts black again, in whatever
     // format the display has now, and the pictures are converted anew for it.
-    surface_ = screen_.makeSurface(geometry_.width, geometry_.height);
-    pictures_.makeSurfaces(screen_.pixelFormat());
+    surface_ = output_.makeSurface(geometry_.width, geometry_.height);
+    pictures_.makeSurfaces(output_.pixelFormat());
     return true;
 }
 
@@ -101,7 +101,7 @@ void PresentSurface(DrawingControl& control) {
     if (!control.isSetUp() || !control.restoreIfLost()) {
         return;
     }
-    control.screen_.present(control.surface_, PresentTiming::NextVerticalBlank);
+    control.output_.present(control.surface_, PresentTiming::NextVerticalBlank);
 }
 
 }  // namespace bounce

@@ -49,10 +49,10 @@ TProjektionsfenster::TProjektionsfenster(const FieldsProfile& fields, const Pres
       connection_(withScreenRate(options, screen())),
       scrollArea_(new QScrollArea(this)),
       documentArea_(new QWidget),
-      screen1_(*documentArea_, QStringLiteral("DXDraw1"), connection_, Field::Left),
-      screen2_(*documentArea_, QStringLiteral("DXDraw2"), connection_, Field::Right),
-      DXDraw1_(screen1_, DXImageList1_, fields.draw1),
-      DXDraw2_(screen2_, DXImageList2_, fields.draw2) {
+      output1_(*documentArea_, QStringLiteral("DXDraw1"), connection_, Field::Left),
+      output2_(*documentArea_, QStringLiteral("DXDraw2"), connection_, Field::Right),
+      DXDraw1_(output1_, DXImageList1_, fields.draw1),
+      DXDraw2_(output2_, DXImageList2_, fields.draw2) {
     setObjectName(QStringLiteral("Projektionsfenster"));
     setWindowTitle(QStringLiteral("Projektionsfenster"));
     setPalette(blackPalette(palette()));
@@ -71,17 +71,17 @@ TProjektionsfenster::TProjektionsfenster(const FieldsProfile& fields, const Pres
 
     // The controls stand at their places before they are set up, so that they never show
     // anywhere else. DXDraw2, made second, lies above DXDraw1 where the two overlap.
-    screen1_.moveTo(fields.draw1.left, fields.draw1.top);
-    screen2_.moveTo(fields.draw2.left, fields.draw2.top);
-    screen2_.container().raise();
-    screen1_.setRepaintHandler([this] { DXDraw1_.repaint(); });
-    screen2_.setRepaintHandler([this] { DXDraw2_.repaint(); });
+    output1_.moveTo(fields.draw1.left, fields.draw1.top);
+    output2_.moveTo(fields.draw2.left, fields.draw2.top);
+    output2_.container().raise();
+    output1_.setRepaintHandler([this] { DXDraw1_.repaint(); });
+    output2_.setRepaintHandler([this] { DXDraw2_.repaint(); });
 }
 
 TProjektionsfenster::~TProjektionsfenster() = default;
 
 std::uint32_t TProjektionsfenster::pixmapOf(const DrawingControl& control) const {
-    return &control == &DXDraw1_ ? screen1_.pixmapId() : screen2_.pixmapId();
+    return &control == &DXDraw1_ ? output1_.pixmapId() : output2_.pixmapId();
 }
 
 void TProjektionsfenster::startTimedRun() {

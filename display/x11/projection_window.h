@@ -9,8 +9,8 @@
 #include "display/picture_list.h"
 #include "display/present_log.h"
 #include "display/x11/realtime.h"
+#include "display/x11/x_field_output.h"
 #include "display/x11/x_present.h"
-#include "display/x11/x_screen.h"
 #include "profiles/build_profile.h"
 
 class QScrollArea;
@@ -44,7 +44,7 @@ class TProjektionsfenster : public QWidget {
     // The display under the window and the clock that paced the current run.
     const RunClock& runClock() const { return connection_.runClock(); }
     // Whether the server reads both fields from shared memory.
-    bool sharedMemory() const { return screen1_.sharedMemory() && screen2_.sharedMemory(); }
+    bool sharedMemory() const { return output1_.sharedMemory() && output2_.sharedMemory(); }
     // The server's names of the pixmaps holding the fields, for tests that take them away.
     std::uint32_t pixmapOf(const DrawingControl& control) const;
 
@@ -77,8 +77,8 @@ class TProjektionsfenster : public QWidget {
     RealtimeRun realtime_;
     QScrollArea* scrollArea_;
     QWidget* documentArea_;
-    XScreen screen1_;
-    XScreen screen2_;
+    XFieldOutput output1_;
+    XFieldOutput output2_;
     DrawingControl DXDraw1_;
     DrawingControl DXDraw2_;
 };

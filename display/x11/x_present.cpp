@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "display/screen.h"
+#include "display/field_output.h"
 #include "display/x11/x_visual.h"
 
 namespace bounce {

@@ -9,7 +9,7 @@
 #include "engine/stimulus_engine.h"
 #include "fake_clock.h"
 #include "marker_pictures.h"
-#include "recording_screen.h"
+#include "recording_output.h"
 #include "start_choices.h"
 
 namespace bounce::testing {
@@ -61,8 +61,8 @@ struct EngineRig {
 
     const BuildProfile& profile;
     std::vector<std::string> journal;
-    RecordingScreen screen1;
-    RecordingScreen screen2;
+    RecordingOutput screen1;
+    RecordingOutput screen2;
     PictureList list1;
     PictureList list2;
     DrawingControl DXDraw1;

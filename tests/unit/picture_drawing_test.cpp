@@ -13,12 +13,12 @@
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
 #include "profiles/picture_lists.h"
-#include "recording_screen.h"
+#include "recording_output.h"
 
 namespace bounce {
 namespace {
 
-using testing::RecordingScreen;
+using testing::RecordingOutput;
 
 // A colour no picture has, so that whatever a picture leaves alone stays recognisable.
 constexpr Colour kMarker = 0x00406080;  // 0x00BBGGRR
@@ -49,7 +49,7 @@ struct Field {
         return pixels;
     }
 
-    RecordingScreen screen;
+    RecordingOutput screen;
     PictureList pictures;
     DrawingControl control;
 };

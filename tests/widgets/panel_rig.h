@@ -5,7 +5,7 @@
 #include "fake_clock.h"
 #include "marker_pictures.h"
 #include "recording_alert_sound.h"
-#include "recording_screen.h"
+#include "recording_output.h"
 #include "ui/calibration_dialog.h"
 #include "ui/hauptformular.h"
 #include "ui/ok_bottom_dlg.h"
@@ -33,8 +33,8 @@ struct PanelRig {
 
     const BuildProfile& profile;
     FakeClock clock;
-    RecordingScreen screen1;
-    RecordingScreen screen2;
+    RecordingOutput screen1;
+    RecordingOutput screen2;
     PictureList list1;
     PictureList list2;
     DrawingControl DXDraw1;
