@@ -1,5 +1,5 @@
 // One whole frame step (the frame timer's handler) of each deliverable, on 32- and 16-bit
-// surfaces with the deliverable's real picture lists, presenting to a screen that does
+// surfaces with the deliverable's real picture lists, presenting to an output that does
 // nothing: two drawability checks, four draws and two presents per step. Both sides move a dot
 // over the random field, the choices that draw the most. Processor time is that of the whole
 // process. That a step allocates nothing is held by

@@ -15,7 +15,7 @@
 namespace bounce::testing {
 
 // The engine of one deliverable with everything around it: two drawing controls on recording
-// screens with marker pictures, a frame timer on a fake clock bound to the engine, and the
+// outputs with marker pictures, a frame timer on a fake clock bound to the engine, and the
 // operator's choices as a plain value, whose caption follows the engine's answers as the
 // panel's does.
 struct EngineRig {

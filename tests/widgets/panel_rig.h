@@ -13,7 +13,7 @@
 namespace bounce::testing {
 
 // The forms of one deliverable, made in their order and wired as at start-up, over two
-// drawing controls on recording screens instead of the projection window.
+// drawing controls on recording outputs instead of the projection window.
 struct PanelRig {
     explicit PanelRig(const BuildProfile& buildProfile)
         : profile(buildProfile),
