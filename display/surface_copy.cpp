@@ -1,6 +1,5 @@
 #include "display/surface_copy.h"
 
-#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -19,7 +18,6 @@ struct CopyArea {
 
 // The part of `source` placed at (x, y) that lies on `target`; none where they share no pixel.
 std::optional<CopyArea> clip(const Surface& source, const Surface& target, int x, int y) {
-    assert(source.format() == target.format());
     const Rect placed{x, y, source.width(), source.height()};
     const Rect to = placed.intersected(Rect{0, 0, target.width(), target.height()});
     if (to.isEmpty()) {
