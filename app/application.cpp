@@ -19,7 +19,6 @@
 #include "display/steady_clock.h"
 #include "display/x11/projection_window.h"
 #include "engine/stimulus_engine.h"
-#include "profiles/picture_lists.h"
 #include "ui/calibration_dialog.h"
 #include "ui/colour_dialog.h"
 #include "ui/form5.h"
@@ -63,7 +62,7 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         // is attached to the later ones at the end.
         THauptformular hauptformular(profile, clock, *bell);
 
-        TProjektionsfenster projektionsfenster(makeFieldSet(profile.fields));
+        TProjektionsfenster projektionsfenster(profile.fields);
         showProjectionWindow(projektionsfenster);
 
         StimulusEngine engine(
@@ -80,7 +79,9 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
 
         TOKBottomDlg okBottomDlg(profile, hauptformular);
 
-        TMonitoreichen monitoreichen({projektionsfenster.DXDraw1(), projektionsfenster.DXDraw2()});
+        TMonitoreichen monitoreichen({projektionsfenster.DXDraw1(), projektionsfenster.DXDraw2(),
+                                      projektionsfenster.DXImageList1(),
+                                      projektionsfenster.DXImageList2()});
 
         std::optional<TForm5> form5;
         if (profile.switches.hasEmptyForm) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "display/screen.h"
+#include "display/field_output.h"
 
 namespace bounce {
 

@@ -1,5 +1,5 @@
 // One whole frame step (the frame timer's handler) of each deliverable, on 32- and 16-bit
-// surfaces with the deliverable's real picture lists, presenting to a screen that does
+// surfaces with the deliverable's real picture lists, presenting to an output that does
 // nothing: two drawability checks, four draws and two presents per step. Both sides move a dot
 // over the random field, the choices that draw the most. Processor time is that of the whole
 // process. That a step allocates nothing is held by
@@ -12,7 +12,7 @@
 #include "display/drawing_control.h"
 #include "engine/stimulus_engine.h"
 #include "moving_dots.h"
-#include "null_screen.h"
+#include "null_output.h"
 #include "profiles/deliverables.h"
 #include "profiles/picture_lists.h"
 
@@ -20,8 +20,8 @@ namespace bounce {
 namespace {
 
 void frameStep(benchmark::State& state, const BuildProfile* profile, PixelFormat format) {
-    testing::NullScreen screen1(format);
-    testing::NullScreen screen2(format);
+    testing::NullOutput screen1(format);
+    testing::NullOutput screen2(format);
     PictureList list1 = makePictureList(profile->fields);
     PictureList list2 = makePictureList(profile->fields);
     DrawingControl draw1(screen1, list1, profile->fields.draw1);

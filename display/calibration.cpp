@@ -7,7 +7,7 @@ namespace {
 constexpr DeviceColour kRawWhite = 0x00FFFFFF;
 constexpr DeviceColour kRawBlack = 0;
 
-void fillAndPresent(CalibrationFields fields, DeviceColour raw) {
+void fillAndPresent(StimulusFields fields, DeviceColour raw) {
     FillSurface(fields.DXDraw1, rawDeviceColour(fields.DXDraw1, raw));
     FillSurface(fields.DXDraw2, rawDeviceColour(fields.DXDraw2, raw));
     PresentSurface(fields.DXDraw1);
@@ -16,15 +16,15 @@ void fillAndPresent(CalibrationFields fields, DeviceColour raw) {
 
 }  // namespace
 
-void lightFields(CalibrationFields fields) {
+void lightFields(StimulusFields fields) {
     fillAndPresent(fields, kRawWhite);
 }
 
-void blankFields(CalibrationFields fields) {
+void blankFields(StimulusFields fields) {
     fillAndPresent(fields, kRawBlack);
 }
 
-void moveFields(CalibrationFields fields, CalibrationStep step) {
+void moveFields(StimulusFields fields, CalibrationStep step) {
     switch (step) {
         case CalibrationStep::Left:
             fields.DXDraw1.setLeft(fields.DXDraw1.left() - 1);

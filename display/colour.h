@@ -14,7 +14,7 @@ using DeviceColour = std::uint32_t;
 inline constexpr Colour clBlack = 0x000000;
 inline constexpr Colour clWhite = 0xFFFFFF;
 inline constexpr Colour clRed = 0x0000FF;
-// As a colour key, clNone counts as white: everything above bit 23 is ignored.
+// No colour at all; what it means as a colour key: display/colour_key.h.
 inline constexpr Colour clNone = 0x1FFFFFFF;
 
 constexpr Colour systemColour(int index) {

@@ -1,13 +1,13 @@
 #include "display/drawing_control.h"
 
 #include <cassert>
-#include <cstdint>
-#include <cstring>
+
+#include "display/surface_copy.h"
 
 namespace bounce {
 
-DrawingControl::DrawingControl(Screen& screen, PictureList& pictures, ControlGeometry geometry)
-    : screen_(screen), pictures_(pictures), geometry_(geometry) {}
+DrawingControl::DrawingControl(FieldOutput& output, PictureList& pictures, ControlGeometry geometry)
+    : output_(output), pictures_(pictures), geometry_(geometry) {}
 
 DrawingControl::~DrawingControl() {
     pictures_.releaseSurfaces();
@@ -18,40 +18,40 @@ void DrawingControl::setUp() {
         return;
     }
     setUpAttempted_ = true;
-    screen_.connect(geometry_.width, geometry_.height);
-    screen_.moveTo(geometry_.left, geometry_.top);
-    surface_ = screen_.makeSurface(geometry_.width, geometry_.height);
-    pictures_.makeSurfaces(screen_.pixelFormat());
+    output_.connect(geometry_.width, geometry_.height);
+    output_.moveTo(geometry_.left, geometry_.top);
+    surface_ = output_.makeSurface(geometry_.width, geometry_.height);
+    pictures_.makeSurfaces(output_.pixelFormat());
     setUp_ = true;
 }
 
 void DrawingControl::setLeft(int left) {
     geometry_.left = left;
-    screen_.moveTo(geometry_.left, geometry_.top);
+    output_.moveTo(geometry_.left, geometry_.top);
 }
 
 void DrawingControl::setTop(int top) {
     geometry_.top = top;
-    screen_.moveTo(geometry_.left, geometry_.top);
+    output_.moveTo(geometry_.left, geometry_.top);
 }
 
 void DrawingControl::repaint() {
-    if (setUp_ && !screen_.isLost()) {
-        screen_.present(surface_, PresentTiming::Immediately);
+    if (setUp_ && !output_.isLost()) {
+        output_.present(surface_, PresentTiming::Immediately);
     }
 }
 
 bool DrawingControl::restoreIfLost() {
-    if (!screen_.isLost()) {
+    if (!output_.isLost()) {
         return true;
     }
-    if (!screen_.restore()) {
+    if (!output_.restore()) {
         return false;
     }
     // What was drawn before the loss is gone: the surface starts black again, in whatever
     // format the display has now, and the pictures are converted anew for it.
-    surface_ = screen_.makeSurface(geometry_.width, geometry_.height);
-    pictures_.makeSurfaces(screen_.pixelFormat());
+    surface_ = output_.makeSurface(geometry_.width, geometry_.height);
+    pictures_.makeSurfaces(output_.pixelFormat());
     return true;
 }
 
@@ -69,53 +69,12 @@ DeviceColour ToDeviceColor(const DrawingControl& control, Colour colour) {
     if (!control.isSetUp()) {
         return 0;
     }
-    return toDeviceColour(control.surface().format(), resolveColour(colour));
+    return encodePixel(control.surface().format(), resolveColour(colour));
 }
 
 DeviceColour rawDeviceColour(const DrawingControl& control, DeviceColour raw) {
     return rawFillValue(control.surface().format(), raw);
 }
-
-namespace {
-
-struct Rect {
-    std::int64_t left;
-    std::int64_t top;
-    std::int64_t right;
-    std::int64_t bottom;
-};
-
-template <typename Pixel>
-void copyRows(const Surface& source, Rect from, Surface& target, std::int64_t x, std::int64_t y) {
-    const auto bytes = static_cast<std::size_t>(from.right - from.left) * sizeof(Pixel);
-    for (std::int64_t row = from.top; row < from.bottom; ++row) {
-        const std::uint8_t* in = source.scanline(static_cast<int>(row)) + from.left * sizeof(Pixel);
-        std::uint8_t* out =
-            target.scanline(static_cast<int>(y + row - from.top)) + x * sizeof(Pixel);
-        std::memcpy(out, in, bytes);
-    }
-}
-
-template <typename Pixel>
-void copyRowsKeyed(const Surface& source, Rect from, Surface& target, std::int64_t x,
-                   std::int64_t y, DeviceColour key) {
-    const auto width = from.right - from.left;
-    const auto keyPixel = static_cast<Pixel>(key);
-    for (std::int64_t row = from.top; row < from.bottom; ++row) {
-        const std::uint8_t* in = source.scanline(static_cast<int>(row)) + from.left * sizeof(Pixel);
-        std::uint8_t* out =
-            target.scanline(static_cast<int>(y + row - from.top)) + x * sizeof(Pixel);
-        for (std::int64_t i = 0; i < width; ++i) {
-            Pixel value;
-            std::memcpy(&value, in + i * sizeof(Pixel), sizeof value);
-            if (value != keyPixel) {
-                std::memcpy(out + i * sizeof(Pixel), &value, sizeof value);
-            }
-        }
-    }
-}
-
-}  // namespace
 
 void DrawPicture(const PictureList& list, int index, DrawingControl& target, int x, int y,
                  int patternIndex) {
@@ -129,45 +88,12 @@ void DrawPicture(const PictureList& list, int index, DrawingControl& target, int
     if (patternIndex != 0 || index < 0 || index >= list.count()) {
         return;
     }
-    Surface& surface = target.surface();
-    if (x > surface.width() || y > surface.height()) {
-        return;
-    }
+    // Keyed or whole by the item's mark: see display/colour_key.h.
     const PictureSurface& picture = list.surface(index);
-    const Surface& source = picture.surface;
-
-    // 64-bit arithmetic keeps the clip exact for any 32-bit position.
-    Rect to{x, y, std::int64_t{x} + source.width(), std::int64_t{y} + source.height()};
-    Rect from{0, 0, source.width(), source.height()};
-    if (to.left < 0) {
-        from.left -= to.left;
-        to.left = 0;
-    }
-    if (to.top < 0) {
-        from.top -= to.top;
-        to.top = 0;
-    }
-    if (to.right > surface.width()) {
-        from.right -= to.right - surface.width();
-        to.right = surface.width();
-    }
-    if (to.bottom > surface.height()) {
-        from.bottom -= to.bottom - surface.height();
-        to.bottom = surface.height();
-    }
-    if (to.right <= to.left || to.bottom <= to.top) {
-        return;
-    }
-
-    const bool keyed = list.item(index).transparent;
-    if (bytesPerPixel(surface.format()) == 2) {
-        keyed ? copyRowsKeyed<std::uint16_t>(source, from, surface, to.left, to.top,
-                                             picture.colourKey)
-              : copyRows<std::uint16_t>(source, from, surface, to.left, to.top);
+    if (list.item(index).drawing.transparent) {
+        blitKeyed(picture.surface, target.surface(), x, y, picture.colourKey);
     } else {
-        keyed ? copyRowsKeyed<std::uint32_t>(source, from, surface, to.left, to.top,
-                                             picture.colourKey)
-              : copyRows<std::uint32_t>(source, from, surface, to.left, to.top);
+        blit(picture.surface, target.surface(), x, y);
     }
 }
 
@@ -175,7 +101,7 @@ void PresentSurface(DrawingControl& control) {
     if (!control.isSetUp() || !control.restoreIfLost()) {
         return;
     }
-    control.screen_.present(control.surface_, PresentTiming::NextVerticalBlank);
+    control.output_.present(control.surface_, PresentTiming::NextVerticalBlank);
 }
 
 }  // namespace bounce

@@ -1,25 +1,25 @@
 #pragma once
 
 #include "display/colour.h"
+#include "display/field_output.h"
 #include "display/geometry.h"
 #include "display/picture_list.h"
-#include "display/screen.h"
 #include "display/surface.h"
 
 namespace bounce {
 
 // One stimulus field: a surface of the control's size in the desktop's format, the picture
-// list bound to it, and the screen it presents to. It is not set up until the projection
+// list bound to it, and the output it presents to. It is not set up until the projection
 // window is first shown; set-up is attempted once, and a control whose set-up failed stays
 // not set up, so that every operation on it is harmless.
 class DrawingControl {
   public:
-    DrawingControl(Screen& screen, PictureList& pictures, ControlGeometry geometry);
+    DrawingControl(FieldOutput& output, PictureList& pictures, ControlGeometry geometry);
     ~DrawingControl();
     DrawingControl(const DrawingControl&) = delete;
     DrawingControl& operator=(const DrawingControl&) = delete;
 
-    // Connects the screen, makes the surface cleared to black and has the bound list make its
+    // Connects the output, makes the surface cleared to black and has the bound list make its
     // picture surfaces. Runs once; a later call does nothing. Throws SetUpError on failure.
     void setUp();
     bool isSetUp() const { return setUp_; }
@@ -46,10 +46,10 @@ class DrawingControl {
     friend bool IsDrawable(DrawingControl& control);
     friend void PresentSurface(DrawingControl& control);
 
-    // Restores a lost screen; answers whether the control is usable afterwards.
+    // Restores a lost output; answers whether the control is usable afterwards.
     bool restoreIfLost();
 
-    Screen& screen_;
+    FieldOutput& output_;
     PictureList& pictures_;
     ControlGeometry geometry_;
     Surface surface_;
@@ -73,7 +73,7 @@ DeviceColour ToDeviceColor(const DrawingControl& control, Colour colour);
 DeviceColour rawDeviceColour(const DrawingControl& control, DeviceColour raw);
 
 // Copies item `index` of the list 1:1 with its top-left corner at (x, y), clipped to the
-// surface, leaving out colour-key pixels when the item is transparent.
+// surface, keyed or whole as display/colour_key.h says.
 void DrawPicture(const PictureList& list, int index, DrawingControl& target, int x, int y,
                  int patternIndex);
 

@@ -3,15 +3,17 @@
 #include <cassert>
 #include <utility>
 
+#include "display/colour_key.h"
+
 namespace bounce {
 
 PictureSurface convertPicture(const PictureListItem& item, PixelFormat format) {
     const Picture& picture = item.picture;
     PictureSurface converted{Surface(format, picture.width, picture.height),
-                             toDeviceColour(format, resolveColour(item.transparentColor))};
+                             keyValue(format, item.drawing.transparentColor)};
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            converted.surface.setPixel(x, y, toDeviceColour(format, picture.at(x, y)));
+            converted.surface.setPixel(x, y, encodePixel(format, picture.at(x, y)));
         }
     }
     return converted;

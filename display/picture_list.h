@@ -4,20 +4,21 @@
 #include <vector>
 
 #include "display/colour.h"
+#include "display/colour_key.h"
 #include "display/picture.h"
 #include "display/surface.h"
 
 namespace bounce {
 
-// One item of a picture list: the picture and how it is drawn.
+// One item of a picture list: the picture and how it is drawn, as the profile's PictureItem
+// gives it.
 struct PictureListItem {
     Picture picture;
-    bool transparent = false;
-    Colour transparentColor = clNone;
+    PictureDrawing drawing;
 };
 
-// A picture turned into the pixel format of the control the list is bound to, with its
-// colour key converted the same way as its pixels.
+// A picture turned into the pixel format of the control the list is bound to, and its colour
+// key's device value (display/colour_key.h).
 struct PictureSurface {
     Surface surface;
     DeviceColour colourKey = 0;
@@ -42,7 +43,7 @@ class PictureList {
     std::vector<PictureSurface> surfaces_;
 };
 
-// The surface of a picture in a pixel format, and its key, by the one shared conversion.
+// The surface of a picture in a pixel format, and its key's device value.
 PictureSurface convertPicture(const PictureListItem& item, PixelFormat format);
 
 }  // namespace bounce

@@ -38,15 +38,15 @@ constexpr DeviceColour significantBits(PixelFormat format) {
 
 // An 8-bit channel widened to 10 bits by repeating its top bits below it: 0 stays 0, 255
 // becomes 1023, and every step of the 8-bit scale stays a step of its own, so distinct
-// colours stay distinct and a colour key matches exactly the pixels of its own colour.
+// colours stay distinct, as colour keys need (display/colour_key.h).
 constexpr DeviceColour widenTo10Bits(std::uint8_t channel) {
     return DeviceColour{channel} << 2 | DeviceColour{channel} >> 6;
 }
 
-// The one conversion from a colour into a device value, shared by pictures, colour keys
-// and ToDeviceColor so that keys compare exactly as the converted pixels do. Formats with
-// fewer bits keep the top bits of each channel.
-constexpr DeviceColour toDeviceColour(PixelFormat format, Rgb rgb) {
+// The pixel value that shows a colour on a surface of `format`: the one conversion from a
+// colour into a device value, for the pixels of pictures, colour keys (display/colour_key.h)
+// and ToDeviceColor. Formats with fewer bits keep the top bits of each channel.
+constexpr DeviceColour encodePixel(PixelFormat format, Rgb rgb) {
     const DeviceColour red = rgb.red;
     const DeviceColour green = rgb.green;
     const DeviceColour blue = rgb.blue;
@@ -67,10 +67,11 @@ constexpr DeviceColour toDeviceColour(PixelFormat format, Rgb rgb) {
     return red << 16 | green << 8 | blue;
 }
 
-// What a device value looks like on the screen in 8 bits a channel: narrower channels widened
-// back the way displays do (the top bits repeated into the low ones), 10-bit channels cut to
-// their top 8 bits, which gives back exactly the colour a picture pixel was converted from.
-constexpr Rgb fromDeviceColour(PixelFormat format, DeviceColour value) {
+// The inverse of encodePixel: what a device value looks like on the screen in 8 bits a channel:
+// narrower channels widened back the way displays do (the top bits repeated into the low ones),
+// 10-bit channels cut to their top 8 bits, which gives back exactly the colour a picture pixel was
+// converted from.
+constexpr Rgb decodePixel(PixelFormat format, DeviceColour value) {
     const auto widen5 = [](DeviceColour v) { return static_cast<std::uint8_t>(v << 3 | v >> 2); };
     const auto narrow10 = [](DeviceColour v) { return static_cast<std::uint8_t>(v >> 2); };
     switch (format) {
@@ -104,7 +105,7 @@ constexpr Rgb fromDeviceColour(PixelFormat format, DeviceColour value) {
 // the 32-bit XRGB pixel it is on those desktops and widened as every colour is.
 constexpr DeviceColour rawFillValue(PixelFormat format, DeviceColour raw) {
     if (tenBitsPerChannel(format)) {
-        return toDeviceColour(format, fromDeviceColour(PixelFormat::Xrgb8888, raw));
+        return encodePixel(format, decodePixel(PixelFormat::Xrgb8888, raw));
     }
     return raw;
 }

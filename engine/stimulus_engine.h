@@ -3,22 +3,13 @@
 #include <functional>
 #include <optional>
 
-#include "display/drawing_control.h"
-#include "display/picture_list.h"
+#include "display/stimulus_fields.h"
 #include "engine/operator_choices.h"
 #include "engine/panel_change.h"
 #include "engine/stimulus_state.h"
 #include "profiles/build_profile.h"
 
 namespace bounce {
-
-// The two stimulus fields as the engine draws on them.
-struct StimulusFields {
-    DrawingControl& DXDraw1;
-    DrawingControl& DXDraw2;
-    PictureList& DXImageList1;
-    PictureList& DXImageList2;
-};
 
 // The stimulus engine: turns the operator's choices into the stimulus state at each click of
 // the Start button, and on every tick of the frame timer moves, turns, draws and presents both

@@ -6,7 +6,7 @@
 namespace bounce {
 
 inline constexpr auto kBounce15Pictures = full_build::pictureSet(
-    {.bitmap = &pictures::object15, .transparent = true, .transparentColor = clRed});
+    {.bitmap = &pictures::object15, .drawing = {.transparent = true, .transparentColor = clRed}});
 
 inline constexpr BuildProfile bounce15Profile{
     .version = {.name = "bounce15", .fileVersion = {1, 0, 3, 14}},

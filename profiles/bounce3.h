@@ -6,7 +6,7 @@
 namespace bounce {
 
 inline constexpr auto kBounce3Pictures = full_build::pictureSet(
-    {.bitmap = &pictures::object3, .transparent = true, .transparentColor = clNone});
+    {.bitmap = &pictures::object3, .drawing = {.transparent = true, .transparentColor = clNone}});
 
 inline constexpr BuildProfile bounce3Profile{
     .version = {.name = "bounce3", .fileVersion = {1, 0, 3, 17}},

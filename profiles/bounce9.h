@@ -6,7 +6,7 @@
 namespace bounce {
 
 inline constexpr auto kBounce9Pictures = full_build::pictureSet(
-    {.bitmap = &pictures::object9, .transparent = true, .transparentColor = clRed});
+    {.bitmap = &pictures::object9, .drawing = {.transparent = true, .transparentColor = clRed}});
 
 inline constexpr BuildProfile bounce9Profile{
     .version = {.name = "bounce9", .fileVersion = {1, 0, 3, 15}},

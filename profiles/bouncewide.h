@@ -35,16 +35,16 @@ inline constexpr std::array<ControlLayout, 8> kDialogControls{{
 constexpr std::array<PictureItem, wide_pictures::kCount> pictureSet() {
     using namespace wide_pictures;
     std::array<PictureItem, kCount> set{};
-    set[kWhite] = {
-        .bitmap = &pictures::white500x705, .transparent = false, .transparentColor = clNone};
-    set[kObject] = {
-        .bitmap = &pictures::objectWide29, .transparent = true, .transparentColor = clRed};
-    set[kRandomField] = {
-        .bitmap = &pictures::randomField511x705, .transparent = false, .transparentColor = clWhite};
-    set[kBlack] = {
-        .bitmap = &pictures::black200, .transparent = false, .transparentColor = clBlack};
-    set[kKeyedWhite] = {
-        .bitmap = &pictures::white29, .transparent = true, .transparentColor = clWhite};
+    set[kWhite] = {.bitmap = &pictures::white500x705,
+                   .drawing = {.transparent = false, .transparentColor = clNone}};
+    set[kObject] = {.bitmap = &pictures::objectWide29,
+                    .drawing = {.transparent = true, .transparentColor = clRed}};
+    set[kRandomField] = {.bitmap = &pictures::randomField511x705,
+                         .drawing = {.transparent = false, .transparentColor = clWhite}};
+    set[kBlack] = {.bitmap = &pictures::black200,
+                   .drawing = {.transparent = false, .transparentColor = clBlack}};
+    set[kKeyedWhite] = {.bitmap = &pictures::white29,
+                        .drawing = {.transparent = true, .transparentColor = clWhite}};
     return set;
 }
 

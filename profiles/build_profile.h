@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "display/colour.h"
+#include "display/colour_key.h"
 #include "display/geometry.h"
 #include "profiles/embedded_file.h"
 
@@ -57,11 +58,11 @@ struct FormLayout {
     }
 };
 
-// One item of both picture lists of a deliverable.
+// One item of both picture lists of a deliverable: the built-in bitmap the list decodes, and
+// how the item is drawn.
 struct PictureItem {
     const EmbeddedFile* bitmap = nullptr;
-    bool transparent = false;
-    Colour transparentColor = clNone;
+    PictureDrawing drawing;
 };
 
 // What a deliverable calls itself: the version information and the program's messages.

@@ -64,20 +64,23 @@ inline constexpr ControlGeometry kDraw2{.left = 600, .top = 450, .width = 165, .
 constexpr std::array<PictureItem, full_pictures::kCount> pictureSet(PictureItem object) {
     using namespace full_pictures;
     std::array<PictureItem, kCount> set{};
-    set[kRandomField] = {
-        .bitmap = &pictures::randomField240, .transparent = false, .transparentColor = clNone};
+    set[kRandomField] = {.bitmap = &pictures::randomField240,
+                         .drawing = {.transparent = false, .transparentColor = clNone}};
     set[kObject] = object;
-    set[kWhite] = {
-        .bitmap = &pictures::white200, .transparent = false, .transparentColor = clWhite};
-    set[kBlack] = {
-        .bitmap = &pictures::black200, .transparent = false, .transparentColor = clBlack};
-    set[kKeyedWhite] = {
-        .bitmap = &pictures::white200, .transparent = true, .transparentColor = clWhite};
-    set[kDot5] = {.bitmap = &pictures::dot5, .transparent = true, .transparentColor = clWhite};
-    set[kDot10] = {.bitmap = &pictures::dot10, .transparent = true, .transparentColor = clWhite};
-    set[kDot15] = {.bitmap = &pictures::dot15, .transparent = true, .transparentColor = clWhite};
-    set[kSquare] = {
-        .bitmap = &pictures::square19, .transparent = true, .transparentColor = clWhite};
+    set[kWhite] = {.bitmap = &pictures::white200,
+                   .drawing = {.transparent = false, .transparentColor = clWhite}};
+    set[kBlack] = {.bitmap = &pictures::black200,
+                   .drawing = {.transparent = false, .transparentColor = clBlack}};
+    set[kKeyedWhite] = {.bitmap = &pictures::white200,
+                        .drawing = {.transparent = true, .transparentColor = clWhite}};
+    set[kDot5] = {.bitmap = &pictures::dot5,
+                  .drawing = {.transparent = true, .transparentColor = clWhite}};
+    set[kDot10] = {.bitmap = &pictures::dot10,
+                   .drawing = {.transparent = true, .transparentColor = clWhite}};
+    set[kDot15] = {.bitmap = &pictures::dot15,
+                   .drawing = {.transparent = true, .transparentColor = clWhite}};
+    set[kSquare] = {.bitmap = &pictures::square19,
+                    .drawing = {.transparent = true, .transparentColor = clWhite}};
     return set;
 }
 

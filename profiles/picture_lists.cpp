@@ -11,18 +11,9 @@ PictureList makePictureList(const FieldsProfile& fields) {
     std::vector<PictureListItem> items;
     items.reserve(fields.pictureSet.size());
     for (const PictureItem& item : fields.pictureSet) {
-        items.push_back({decodeBmp(item.bitmap->bytes), item.transparent, item.transparentColor});
+        items.push_back({decodeBmp(item.bitmap->bytes), item.drawing});
     }
     return PictureList(std::move(items));
-}
-
-FieldSet makeFieldSet(const FieldsProfile& fields) {
-    return {
-        .DXDraw1 = fields.draw1,
-        .DXDraw2 = fields.draw2,
-        .DXImageList1 = makePictureList(fields),
-        .DXImageList2 = makePictureList(fields),
-    };
 }
 
 }  // namespace bounce

@@ -61,7 +61,7 @@ void FieldCanvas::show(std::size_t index, const Surface& surface) {
         for (const Span& span : visibleSpans(index, canvasY)) {
             for (int x = span.begin; x < span.end; ++x) {
                 const int surfaceX = x - fieldLeft;
-                const Rgb rgb = fromDeviceColour(surface.format(), surface.pixel(surfaceX, y));
+                const Rgb rgb = decodePixel(surface.format(), surface.pixel(surfaceX, y));
                 out[x] = std::uint32_t{rgb.red} << 16 | std::uint32_t{rgb.green} << 8 |
                          std::uint32_t{rgb.blue};
             }

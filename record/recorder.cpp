@@ -8,7 +8,7 @@
 #include "display/drawing_control.h"
 #include "engine/stimulus_engine.h"
 #include "profiles/picture_lists.h"
-#include "record/canvas_screen.h"
+#include "record/canvas_output.h"
 #include "record/field_canvas.h"
 #include "record/output_files.h"
 #include "record/png_encoder.h"
@@ -64,8 +64,8 @@ void record(const Settings& settings, const std::function<bool()>& stopRequested
             videoStep([&] { video->addFrame(canvas.view()); });
         }
     };
-    CanvasScreen screen1(canvas, 0, settings.format, periodShown);
-    CanvasScreen screen2(canvas, 1, settings.format, periodShown);
+    CanvasOutput screen1(canvas, 0, settings.format, periodShown);
+    CanvasOutput screen2(canvas, 1, settings.format, periodShown);
     PictureList DXImageList1 = makePictureList(profile.fields);
     PictureList DXImageList2 = makePictureList(profile.fields);
     DrawingControl DXDraw1(screen1, DXImageList1, profile.fields.draw1);

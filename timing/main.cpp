@@ -17,7 +17,6 @@
 #include "display/x11/frame_timer_driver.h"
 #include "display/x11/projection_window.h"
 #include "engine/stimulus_engine.h"
-#include "profiles/picture_lists.h"
 #include "timing/timing_arguments.h"
 #include "timing/timing_choices.h"
 
@@ -39,7 +38,7 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
     QApplication application(qtArgc, qtArgv);
     watchDisplayConnection();
 
-    TProjektionsfenster window(makeFieldSet(profile.fields), {.method = arguments.method});
+    TProjektionsfenster window(profile.fields, {.method = arguments.method});
     // As in the programs, a field that cannot be set up is shown in an error box at once.
     window.showMaximisedAndSetUp([&window](const SetUpError& error) {
         showErrorBox(&window, QString::fromUtf8(setUpText(error)));

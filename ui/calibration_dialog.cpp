@@ -17,7 +17,7 @@ constexpr QSize kClientSize(151, 164);
 
 }  // namespace
 
-TMonitoreichen::TMonitoreichen(CalibrationFields fields, QWidget* parent)
+TMonitoreichen::TMonitoreichen(StimulusFields fields, QWidget* parent)
     : QDialog(parent),
       BitBtn4(makeButton("BitBtn4", "<", QRect(16, 40, 25, 25))),
       BitBtn5(makeButton("BitBtn5", "V", QRect(64, 64, 25, 25))),

@@ -15,7 +15,7 @@ class TMonitoreichen : public QDialog {
     Q_OBJECT
 
   public:
-    explicit TMonitoreichen(CalibrationFields fields, QWidget* parent = nullptr);
+    explicit TMonitoreichen(StimulusFields fields, QWidget* parent = nullptr);
 
     QPushButton* BitBtn4;
     QPushButton* BitBtn5;
@@ -41,7 +41,7 @@ class TMonitoreichen : public QDialog {
   private:
     QPushButton* makeButton(const char* name, const char* caption, QRect place);
 
-    CalibrationFields fields_;
+    StimulusFields fields_;
     bool shownBefore_ = false;
 };
 

@@ -12,13 +12,12 @@
 #include "engine/stimulus_engine.h"
 #include "moving_dots.h"
 #include "profiles/build_profile.h"
-#include "profiles/picture_lists.h"
 
 namespace bounce {
 
 struct WindowRig {
     explicit WindowRig(const BuildProfile& profile, const PresentOptions& options = {})
-        : window(makeFieldSet(profile.fields), options),
+        : window(profile.fields, options),
           choices(testing::movingDots(profile.switches.directionSet)),
           engine(profile, {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(),
                            window.DXImageList2()}),

@@ -6,9 +6,11 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "display/timing_report.h"
+#include "profiles/picture_lists.h"
 
 namespace bounce {
 
@@ -39,19 +41,19 @@ PresentOptions withScreenRate(PresentOptions options, const QScreen* screen) {
 
 }  // namespace
 
-TProjektionsfenster::TProjektionsfenster(FieldSet fields, const PresentOptions& options,
+TProjektionsfenster::TProjektionsfenster(const FieldsProfile& fields, const PresentOptions& options,
                                          QWidget* parent)
     : QWidget(parent),
-      DXImageList1_(std::move(fields.DXImageList1)),
-      DXImageList2_(std::move(fields.DXImageList2)),
+      DXImageList1_(makePictureList(fields)),
+      DXImageList2_(makePictureList(fields)),
       realtimeRuns_(options.realtimeRuns),
       connection_(withScreenRate(options, screen())),
       scrollArea_(new QScrollArea(this)),
       documentArea_(new QWidget),
-      screen1_(*documentArea_, QStringLiteral("DXDraw1"), connection_, Field::Left),
-      screen2_(*documentArea_, QStringLiteral("DXDraw2"), connection_, Field::Right),
-      DXDraw1_(screen1_, DXImageList1_, fields.DXDraw1),
-      DXDraw2_(screen2_, DXImageList2_, fields.DXDraw2) {
+      output1_(*documentArea_, QStringLiteral("DXDraw1"), connection_, Field::Left),
+      output2_(*documentArea_, QStringLiteral("DXDraw2"), connection_, Field::Right),
+      DXDraw1_(output1_, DXImageList1_, fields.draw1),
+      DXDraw2_(output2_, DXImageList2_, fields.draw2) {
     setObjectName(QStringLiteral("Projektionsfenster"));
     setWindowTitle(QStringLiteral("Projektionsfenster"));
     setPalette(blackPalette(palette()));
@@ -60,7 +62,7 @@ TProjektionsfenster::TProjektionsfenster(FieldSet fields, const PresentOptions& 
     documentArea_->setObjectName(QStringLiteral("documentArea"));
     documentArea_->setAutoFillBackground(true);
     const qreal ratio = devicePixelRatioF();
-    documentArea_->setMinimumSize(controlsExtent(fields.DXDraw1, fields.DXDraw2) / ratio);
+    documentArea_->setMinimumSize(controlsExtent(fields.draw1, fields.draw2) / ratio);
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setWidget(documentArea_);
@@ -70,17 +72,17 @@ TProjektionsfenster::TProjektionsfenster(FieldSet fields, const PresentOptions& 
 
     // The controls stand at their places before they are set up, so that they never show
     // anywhere else. DXDraw2, made second, lies above DXDraw1 where the two overlap.
-    screen1_.moveTo(fields.DXDraw1.left, fields.DXDraw1.top);
-    screen2_.moveTo(fields.DXDraw2.left, fields.DXDraw2.top);
-    screen2_.container().raise();
-    screen1_.setRepaintHandler([this] { DXDraw1_.repaint(); });
-    screen2_.setRepaintHandler([this] { DXDraw2_.repaint(); });
+    output1_.moveTo(fields.draw1.left, fields.draw1.top);
+    output2_.moveTo(fields.draw2.left, fields.draw2.top);
+    output2_.container().raise();
+    output1_.setRepaintHandler([this] { DXDraw1_.repaint(); });
+    output2_.setRepaintHandler([this] { DXDraw2_.repaint(); });
 }
 
 TProjektionsfenster::~TProjektionsfenster() = default;
 
 std::uint32_t TProjektionsfenster::pixmapOf(const DrawingControl& control) const {
-    return &control == &DXDraw1_ ? screen1_.pixmapId() : screen2_.pixmapId();
+    return &control == &DXDraw1_ ? output1_.pixmapId() : output2_.pixmapId();
 }
 
 void TProjektionsfenster::startTimedRun() {

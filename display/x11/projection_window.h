@@ -6,13 +6,13 @@
 #include <string>
 
 #include "display/drawing_control.h"
-#include "display/field_set.h"
 #include "display/picture_list.h"
 #include "display/present_log.h"
-#include "display/screen.h"
+#include "display/field_output.h"
 #include "display/x11/realtime.h"
+#include "display/x11/x_field_output.h"
 #include "display/x11/x_present.h"
-#include "display/x11/x_screen.h"
+#include "profiles/build_profile.h"
 
 class QScrollArea;
 
@@ -20,12 +20,14 @@ namespace bounce {
 
 // The projection window: a maximised black window holding the two stimulus fields, DXDraw1
 // on the left and DXDraw2 on the right, each with its own picture list. Everything it shows
-// comes from the drawing controls; the window itself only keeps its client area black.
+// comes from the drawing controls; the window itself only keeps its client area black. The
+// controls stand where the deliverable's fields are at start-up, and both lists hold its
+// picture set.
 class TProjektionsfenster : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TProjektionsfenster(FieldSet fields, const PresentOptions& options = {},
+    explicit TProjektionsfenster(const FieldsProfile& fields, const PresentOptions& options = {},
                                  QWidget* parent = nullptr);
     ~TProjektionsfenster() override;
 
@@ -43,7 +45,7 @@ class TProjektionsfenster : public QWidget {
     // The display under the window and the clock that paced the current run.
     const RunClock& runClock() const { return connection_.runClock(); }
     // Whether the server reads both fields from shared memory.
-    bool sharedMemory() const { return screen1_.sharedMemory() && screen2_.sharedMemory(); }
+    bool sharedMemory() const { return output1_.sharedMemory() && output2_.sharedMemory(); }
     // The server's names of the pixmaps holding the fields, for tests that take them away.
     std::uint32_t pixmapOf(const DrawingControl& control) const;
 
@@ -76,8 +78,8 @@ class TProjektionsfenster : public QWidget {
     RealtimeRun realtime_;
     QScrollArea* scrollArea_;
     QWidget* documentArea_;
-    XScreen screen1_;
-    XScreen screen2_;
+    XFieldOutput output1_;
+    XFieldOutput output2_;
     DrawingControl DXDraw1_;
     DrawingControl DXDraw2_;
 };

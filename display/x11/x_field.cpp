@@ -11,7 +11,7 @@
 #include <cstring>
 #include <optional>
 
-#include "display/screen.h"
+#include "display/field_output.h"
 #include "display/x11/x_reply.h"
 #include "display/x11/x_request_error.h"
 #include "display/x11/x_visual.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "display/screen.h"
+#include "display/field_output.h"
 #include "display/x11/x_reply.h"
 #include "display/x11/x_request_error.h"
 

@@ -16,7 +16,7 @@
 #include "display/drawing_control.h"
 #include "engine/stimulus_engine.h"
 #include "expected_deliverables.h"
-#include "null_screen.h"
+#include "null_output.h"
 #include "operator_hand.h"
 #include "profiles/picture_lists.h"
 #include "program_process.h"
@@ -76,8 +76,8 @@ struct ExpectedFrames {
         engine.ToggleRun(choices);
     }
 
-    testing::NullScreen screen1;
-    testing::NullScreen screen2;
+    testing::NullOutput screen1;
+    testing::NullOutput screen2;
     PictureList list1;
     PictureList list2;
     DrawingControl DXDraw1;

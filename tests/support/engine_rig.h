@@ -9,13 +9,13 @@
 #include "engine/stimulus_engine.h"
 #include "fake_clock.h"
 #include "marker_pictures.h"
-#include "recording_screen.h"
+#include "recording_output.h"
 #include "start_choices.h"
 
 namespace bounce::testing {
 
 // The engine of one deliverable with everything around it: two drawing controls on recording
-// screens with marker pictures, a frame timer on a fake clock bound to the engine, and the
+// outputs with marker pictures, a frame timer on a fake clock bound to the engine, and the
 // operator's choices as a plain value, whose caption follows the engine's answers as the
 // panel's does.
 struct EngineRig {
@@ -61,8 +61,8 @@ struct EngineRig {
 
     const BuildProfile& profile;
     std::vector<std::string> journal;
-    RecordingScreen screen1;
-    RecordingScreen screen2;
+    RecordingOutput screen1;
+    RecordingOutput screen2;
     PictureList list1;
     PictureList list2;
     DrawingControl DXDraw1;

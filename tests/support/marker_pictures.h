@@ -46,8 +46,7 @@ inline PictureList markerPictures(const BuildProfile& profile) {
         const PictureItem& settings = profile.fields.pictureSet[i];
         const int index = static_cast<int>(i);
         const Rgb colour = index == 4 ? Rgb{255, 255, 255} : markerColour(index);
-        items.push_back({solidPicture(sizes[i].first, sizes[i].second, colour),
-                         settings.transparent, settings.transparentColor});
+        items.push_back({solidPicture(sizes[i].first, sizes[i].second, colour), settings.drawing});
     }
     return PictureList(std::move(items));
 }

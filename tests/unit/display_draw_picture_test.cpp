@@ -5,12 +5,12 @@
 
 #include "display/drawing_control.h"
 #include "marker_pictures.h"
-#include "recording_screen.h"
+#include "recording_output.h"
 
 namespace bounce {
 namespace {
 
-using testing::RecordingScreen;
+using testing::RecordingOutput;
 using testing::solidPicture;
 
 constexpr DeviceColour kFill = 0x00102030;
@@ -55,9 +55,9 @@ struct Canvas {
         }
     }
 
-    RecordingScreen screen;
-    PictureList pictures{std::vector<PictureListItem>{{gradientPicture(9, 9), false, clNone},
-                                                      {gradientPicture(240, 240), false, clNone}}};
+    RecordingOutput screen;
+    PictureList pictures{std::vector<PictureListItem>{
+        {gradientPicture(9, 9), {false, clNone}}, {gradientPicture(240, 240), {false, clNone}}}};
     DrawingControl control{screen, pictures, {0, 0, 165, 165}};
 };
 
@@ -107,8 +107,8 @@ TEST(DrawPicture, DrawsNothingForAnotherPatternAnUnknownIndexOrAControlNotSetUp)
     DrawPicture(canvas.pictures, -1, canvas.control, 5, 5, 0);
     canvas.expectPictureAt(1000, 1000, 0);
 
-    RecordingScreen screen;
-    PictureList pictures{std::vector<PictureListItem>{{gradientPicture(9, 9), false, clNone}}};
+    RecordingOutput screen;
+    PictureList pictures{std::vector<PictureListItem>{{gradientPicture(9, 9), {false, clNone}}}};
     DrawingControl notSetUp(screen, pictures, {0, 0, 20, 20});
     DrawPicture(pictures, 0, notSetUp, 0, 0, 0);
     EXPECT_TRUE(notSetUp.surface().empty());
@@ -131,8 +131,8 @@ class ColourKey : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(ColourKey, LeavesOutExactlyThePixelsThatConvertToTheKey) {
     const KeyCase& c = GetParam();
-    RecordingScreen screen(c.format);
-    PictureList pictures{std::vector<PictureListItem>{{keyProbe(), c.transparent, c.key}}};
+    RecordingOutput screen(c.format);
+    PictureList pictures{std::vector<PictureListItem>{{keyProbe(), {c.transparent, c.key}}}};
     DrawingControl control(screen, pictures, {0, 0, 4, 1});
     control.setUp();
     FillSurface(control, 0x0841);  // distinct from every probe pixel in every format
@@ -141,7 +141,7 @@ TEST_P(ColourKey, LeavesOutExactlyThePixelsThatConvertToTheKey) {
     for (int x = 0; x < 3; ++x) {
         SCOPED_TRACE(x);
         const DeviceColour expected = c.drawn[static_cast<std::size_t>(x)]
-                                          ? toDeviceColour(c.format, probe.at(x, 0))
+                                          ? encodePixel(c.format, probe.at(x, 0))
                                           : DeviceColour{0x0841};
         EXPECT_EQ(control.surface().pixel(x, 0), expected);
     }
@@ -181,10 +181,10 @@ TEST(DrawPicture, On30BitsEveryGreyLevelKeysOnlyItself) {
         const auto v = static_cast<std::uint8_t>(level);
         greys.pixels.push_back(Rgb{v, v, v});
     }
-    RecordingScreen screen(PixelFormat::X2r10g10b10);
+    RecordingOutput screen(PixelFormat::X2r10g10b10);
     for (int key = 0; key < 256; ++key) {
         const Colour keyColour = key << 16 | key << 8 | key;
-        PictureList pictures{std::vector<PictureListItem>{{greys, true, keyColour}}};
+        PictureList pictures{std::vector<PictureListItem>{{greys, {true, keyColour}}}};
         DrawingControl control(screen, pictures, {0, 0, 256, 1});
         control.setUp();
         FillSurface(control, 0x1);  // no grey level converts to 1
@@ -200,9 +200,9 @@ TEST(DrawPicture, On30BitsEveryGreyLevelKeysOnlyItself) {
 }
 
 TEST(DrawPicture, APictureOfOnlyItsKeyColourChangesNothing) {
-    RecordingScreen screen;
-    PictureList pictures{
-        std::vector<PictureListItem>{{solidPicture(200, 200, Rgb{255, 255, 255}), true, clWhite}}};
+    RecordingOutput screen;
+    PictureList pictures{std::vector<PictureListItem>{
+        {solidPicture(200, 200, Rgb{255, 255, 255}), {true, clWhite}}}};
     DrawingControl control(screen, pictures, {0, 0, 165, 165});
     control.setUp();
     FillSurface(control, kFill);

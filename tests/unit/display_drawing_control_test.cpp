@@ -5,14 +5,14 @@
 #include "display/calibration.h"
 #include "display/drawing_control.h"
 #include "marker_pictures.h"
-#include "recording_screen.h"
+#include "recording_output.h"
 #include "surface_checks.h"
 
 namespace bounce {
 namespace {
 
 using testing::allPixelsAre;
-using testing::RecordingScreen;
+using testing::RecordingOutput;
 using testing::solidPicture;
 
 struct Field {
@@ -20,9 +20,9 @@ struct Field {
                    ControlGeometry place = {297, 450, 165, 165})
         : screen(format), control(screen, pictures, place) {}
 
-    RecordingScreen screen;
+    RecordingOutput screen;
     PictureList pictures{
-        std::vector<PictureListItem>{{solidPicture(4, 4, Rgb{0, 0, 255}), false, clNone}}};
+        std::vector<PictureListItem>{{solidPicture(4, 4, Rgb{0, 0, 255}), {false, clNone}}}};
     DrawingControl control;
 };
 
@@ -181,13 +181,13 @@ struct Pair {
         screen2.journal = &journal;
     }
     std::vector<std::string> journal;
-    RecordingScreen screen1;
-    RecordingScreen screen2;
+    RecordingOutput screen1;
+    RecordingOutput screen2;
     PictureList pictures1{std::vector<PictureListItem>{}};
     PictureList pictures2{std::vector<PictureListItem>{}};
     DrawingControl DXDraw1{screen1, pictures1, {297, 450, 165, 165}};
     DrawingControl DXDraw2{screen2, pictures2, {600, 450, 165, 165}};
-    CalibrationFields fields{DXDraw1, DXDraw2};
+    StimulusFields fields{DXDraw1, DXDraw2, pictures1, pictures2};
 };
 
 TEST(Calibration, LightingTurnsBothFieldsWhiteAndBlankingTurnsThemBlack) {

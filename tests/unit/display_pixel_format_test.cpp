@@ -36,13 +36,13 @@ TEST(TenBitChannel, EveryLevelStaysALevelOfItsOwnAndNarrowsBackExactly) {
         DeviceColour previous = 0;
         for (int level = 0; level < 256; ++level) {
             const auto v = static_cast<std::uint8_t>(level);
-            const DeviceColour grey = toDeviceColour(format, Rgb{v, v, v});
+            const DeviceColour grey = encodePixel(format, Rgb{v, v, v});
             if (level > 0) {
                 EXPECT_GT(grey, previous) << level;
             }
             previous = grey;
             for (const Rgb rgb : {Rgb{v, 0, 0}, Rgb{0, v, 0}, Rgb{0, 0, v}, Rgb{v, v, v}}) {
-                EXPECT_EQ(fromDeviceColour(format, toDeviceColour(format, rgb)), rgb) << level;
+                EXPECT_EQ(decodePixel(format, encodePixel(format, rgb)), rgb) << level;
             }
         }
     }
@@ -59,7 +59,7 @@ class ColourConversion : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(ColourConversion, GivesTheDeviceValueOfTheFormat) {
     const ConversionCase& c = GetParam();
-    EXPECT_EQ(toDeviceColour(c.format, c.rgb), c.device) << std::hex << c.device;
+    EXPECT_EQ(encodePixel(c.format, c.rgb), c.device) << std::hex << c.device;
 }
 
 constexpr Rgb kBlack{0, 0, 0};

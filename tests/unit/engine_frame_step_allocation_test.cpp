@@ -12,7 +12,7 @@
 #include "expected_deliverables.h"
 #include "fake_clock.h"
 #include "moving_dots.h"
-#include "null_screen.h"
+#include "null_output.h"
 #include "profiles/picture_lists.h"
 
 namespace {
@@ -113,8 +113,8 @@ class FrameStepAllocations : public ::testing::TestWithParam<Case> {};
 // desktop of every depth (plain and keyed copies differ per pixel size).
 TEST_P(FrameStepAllocations, TicksOfARunAllocateNothing) {
     const BuildProfile& profile = *GetParam().deliverable->profile;
-    testing::NullScreen screen1(GetParam().format);
-    testing::NullScreen screen2(GetParam().format);
+    testing::NullOutput screen1(GetParam().format);
+    testing::NullOutput screen2(GetParam().format);
     PictureList list1 = makePictureList(profile.fields);
     PictureList list2 = makePictureList(profile.fields);
     DrawingControl DXDraw1(screen1, list1, profile.fields.draw1);

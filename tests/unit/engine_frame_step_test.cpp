@@ -17,7 +17,7 @@ using testing::EngineRig;
 using testing::markerColour;
 
 DeviceColour marker(int index) {
-    return toDeviceColour(PixelFormat::Xrgb8888, markerColour(index));
+    return encodePixel(PixelFormat::Xrgb8888, markerColour(index));
 }
 
 // The last value at which a dot does not turn and the first at which it does, per side and

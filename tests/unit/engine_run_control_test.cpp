@@ -193,7 +193,7 @@ TEST(ToggleRun, BouncewideReadsOnlyTheReducedDirectionsAndFillsNothingAtAStart) 
     // "weißes Fenster" on the left draws its 500-wide picture at (0, 0) and again at the
     // resting dot's place (340, 420); above that, columns 500 to 512 keep what was there.
     rig.tick();
-    const DeviceColour white = toDeviceColour(PixelFormat::Xrgb8888, testing::markerColour(0));
+    const DeviceColour white = encodePixel(PixelFormat::Xrgb8888, testing::markerColour(0));
     EXPECT_EQ(rig.DXDraw1.surface().pixel(499, 0), white);
     EXPECT_EQ(rig.DXDraw1.surface().pixel(500, 0), 0x123456u);
     EXPECT_EQ(rig.DXDraw1.surface().pixel(512, 419), 0x123456u);

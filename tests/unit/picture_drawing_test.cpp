@@ -13,12 +13,12 @@
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
 #include "profiles/picture_lists.h"
-#include "recording_screen.h"
+#include "recording_output.h"
 
 namespace bounce {
 namespace {
 
-using testing::RecordingScreen;
+using testing::RecordingOutput;
 
 // A colour no picture has, so that whatever a picture leaves alone stays recognisable.
 constexpr Colour kMarker = 0x00406080;  // 0x00BBGGRR
@@ -33,7 +33,7 @@ struct Field {
         control.setUp();
     }
 
-    DeviceColour device(Rgb rgb) const { return toDeviceColour(control.surface().format(), rgb); }
+    DeviceColour device(Rgb rgb) const { return encodePixel(control.surface().format(), rgb); }
     DeviceColour pixel(int x, int y) const { return control.surface().pixel(x, y); }
     const Picture& picture(int index) const { return pictures.item(index).picture; }
     void fill(Colour colour) { FillSurface(control, ToDeviceColor(control, colour)); }
@@ -49,7 +49,7 @@ struct Field {
         return pixels;
     }
 
-    RecordingScreen screen;
+    RecordingOutput screen;
     PictureList pictures;
     DrawingControl control;
 };
@@ -132,8 +132,8 @@ TEST(EveryDeliverable, BothListsHoldTheSamePicturesAndDrawTheSamePixels) {
             EXPECT_EQ(a.picture.width, b.picture.width);
             EXPECT_EQ(a.picture.height, b.picture.height);
             EXPECT_EQ(a.picture.pixels, b.picture.pixels);
-            EXPECT_EQ(a.transparent, b.transparent);
-            EXPECT_EQ(a.transparentColor, b.transparentColor);
+            EXPECT_EQ(a.drawing.transparent, b.drawing.transparent);
+            EXPECT_EQ(a.drawing.transparentColor, b.drawing.transparentColor);
 
             left.fill(kMarker);
             right.fill(kMarker);
@@ -295,7 +295,7 @@ TEST(FullBuilds, ObjectLeavesOutItsKeyColourAndNothingElse) {
         field.fill(kMarker);
         field.draw(1, 20, 30);
         const PictureListItem& object = field.pictures.item(1);
-        const Rgb key = resolveColour(object.transparentColor);
+        const Rgb key = resolveColour(object.drawing.transparentColor);
         const DeviceColour marker = ToDeviceColor(field.control, kMarker);
         int keyed = 0;
         EXPECT_EQ(mismatches(field, 20, 30, 20 + object.picture.width, 30 + object.picture.height,

@@ -5,7 +5,7 @@
 #include "fake_clock.h"
 #include "marker_pictures.h"
 #include "recording_alert_sound.h"
-#include "recording_screen.h"
+#include "recording_output.h"
 #include "ui/calibration_dialog.h"
 #include "ui/hauptformular.h"
 #include "ui/ok_bottom_dlg.h"
@@ -13,7 +13,7 @@
 namespace bounce::testing {
 
 // The forms of one deliverable, made in their order and wired as at start-up, over two
-// drawing controls on recording screens instead of the projection window.
+// drawing controls on recording outputs instead of the projection window.
 struct PanelRig {
     explicit PanelRig(const BuildProfile& buildProfile)
         : profile(buildProfile),
@@ -24,7 +24,7 @@ struct PanelRig {
           panel(buildProfile, clock, alertSound),
           engine(buildProfile, {DXDraw1, DXDraw2, list1, list2}),
           dialog(buildProfile, panel),
-          calibration({DXDraw1, DXDraw2}) {
+          calibration({DXDraw1, DXDraw2, list1, list2}) {
         DXDraw1.setUp();
         DXDraw2.setUp();
         panel.DXTimer1.setOnTimer([this](int lagCount) { engine.DXTimer1Timer(lagCount); });
@@ -33,8 +33,8 @@ struct PanelRig {
 
     const BuildProfile& profile;
     FakeClock clock;
-    RecordingScreen screen1;
-    RecordingScreen screen2;
+    RecordingOutput screen1;
+    RecordingOutput screen2;
     PictureList list1;
     PictureList list2;
     DrawingControl DXDraw1;

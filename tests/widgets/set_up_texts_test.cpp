@@ -2,8 +2,8 @@
 #include <QtTest>
 #include <string>
 
-#include "display/screen.h"
 #include "app/set_up_texts.h"
+#include "display/field_output.h"
 
 namespace bounce {
 

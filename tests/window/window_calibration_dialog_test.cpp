@@ -8,7 +8,6 @@
 
 #include "display/x11/projection_window.h"
 #include "profiles/bounce9.h"
-#include "profiles/picture_lists.h"
 #include "support/screen_check.h"
 #include "support/screen_colours.h"
 #include "support/x_window.h"
@@ -39,10 +38,11 @@ class CalibrationDialogTest : public QObject {
     void initTestCase() { depth_ = RootImage::grab().depth(); }
 
     void init() {
-        window_ = std::make_unique<TProjektionsfenster>(makeFieldSet(bounce9Profile.fields));
+        window_ = std::make_unique<TProjektionsfenster>(bounce9Profile.fields);
         window_->showMaximisedAndSetUp();
         dialog_ = std::make_unique<TMonitoreichen>(
-            CalibrationFields{window_->DXDraw1(), window_->DXDraw2()});
+            StimulusFields{window_->DXDraw1(), window_->DXDraw2(), window_->DXImageList1(),
+                           window_->DXImageList2()});
     }
 
     void cleanup() {

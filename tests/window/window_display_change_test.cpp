@@ -7,7 +7,6 @@
 #include "display/decimal_text.h"
 #include "display/x11/projection_window.h"
 #include "profiles/bounce9.h"
-#include "profiles/picture_lists.h"
 
 namespace bounce {
 namespace {
@@ -30,7 +29,7 @@ class DisplayChangeTest : public QObject {
     void cleanup() { xrandr({QStringLiteral("--mode"), QStringLiteral("1280x1024_75.00")}); }
 
     void aModeChangeIsSeenAtTheNextRunsStart() {
-        TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
+        TProjektionsfenster window(bounce9Profile.fields);
         window.showMaximisedAndSetUp();
 
         window.startTimedRun();
@@ -51,7 +50,7 @@ class DisplayChangeTest : public QObject {
     }
 
     void aWindowOnNoDisplayIsPacedByTheSoftwareClock() {
-        TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
+        TProjektionsfenster window(bounce9Profile.fields);
         window.showMaximisedAndSetUp();
         xrandr({QStringLiteral("--off")});
         window.startTimedRun();

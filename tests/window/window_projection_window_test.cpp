@@ -15,7 +15,6 @@
 #include "profiles/bounce3.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
-#include "profiles/picture_lists.h"
 #include "support/error_boxes.h"
 #include "support/root_image.h"
 #include "support/screen_check.h"
@@ -74,7 +73,7 @@ std::string pictureDifference(const RootImage& screen, QPoint clientOrigin, QRec
                               QRect hidden, int depth, const PictureListItem& item, QPoint offset) {
     const Picture& picture = item.picture;
     const auto shown = [depth](Rgb rgb) { return testing::screenValue(depth, rgb).value(); };
-    const std::uint32_t key = shown(rgbOf(item.transparentColor));
+    const std::uint32_t key = shown(rgbOf(item.drawing.transparentColor));
     const std::uint32_t fill = shown(kUnderPictures);
     for (int y = 0; y < field.height(); ++y) {
         for (int x = 0; x < field.width(); ++x) {
@@ -86,7 +85,7 @@ std::string pictureDifference(const RootImage& screen, QPoint clientOrigin, QRec
             std::uint32_t expected = fill;
             if (inPicture.x() < picture.width && inPicture.y() < picture.height) {
                 const std::uint32_t colour = shown(picture.at(inPicture.x(), inPicture.y()));
-                expected = item.transparent && colour == key ? fill : colour;
+                expected = item.drawing.transparent && colour == key ? fill : colour;
             }
             const std::uint32_t actual = screen.raw(clientOrigin + inClient);
             if (actual != expected) {
@@ -116,7 +115,7 @@ class ProjectionWindowTest : public QObject {
     void opensMaximisedBlackWithBothFieldsSetUp_data() { profiles_data(); }
     void opensMaximisedBlackWithBothFieldsSetUp() {
         QFETCH(const BuildProfile*, profile);
-        TProjektionsfenster window(makeFieldSet(profile->fields));
+        TProjektionsfenster window(profile->fields);
         window.showMaximisedAndSetUp();
 
         QVERIFY(window.DXDraw1().isSetUp());
@@ -148,7 +147,7 @@ class ProjectionWindowTest : public QObject {
     void framesOfARunReachTheScreenExactly() {
         QFETCH(const BuildProfile*, profile);
         QFETCH(PresentMethod, method);
-        TProjektionsfenster window(makeFieldSet(profile->fields), {.method = method});
+        TProjektionsfenster window(profile->fields, {.method = method});
         window.showMaximisedAndSetUp();
         QCOMPARE(window.presentMethod(), method);
         OperatorChoices choices = testing::movingDots(profile->switches.directionSet);
@@ -184,7 +183,7 @@ class ProjectionWindowTest : public QObject {
     }
     void everyPictureReachesTheScreenInTheScreensColours() {
         QFETCH(const BuildProfile*, profile);
-        TProjektionsfenster window(makeFieldSet(profile->fields));
+        TProjektionsfenster window(profile->fields);
         window.showMaximisedAndSetUp();
         const int depth = RootImage::grab().depth();
         QVERIFY2(testing::screenValue(depth, kUnderPictures).has_value(),
@@ -224,7 +223,7 @@ class ProjectionWindowTest : public QObject {
     // A run counts its own presents, and its stop sums them up in one line: here five frame
     // steps of two presents each, and the two presents of the stop.
     void aRunSumsUpItsTimingInOneLine() {
-        TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
+        TProjektionsfenster window(bounce9Profile.fields);
         window.showMaximisedAndSetUp();
         OperatorChoices choices = testing::movingDots(bounce9Profile.switches.directionSet);
         StimulusEngine engine(bounce9Profile, {window.DXDraw1(), window.DXDraw2(),
@@ -251,7 +250,7 @@ class ProjectionWindowTest : public QObject {
     // In bouncewide the fields share the client column 512, where DXDraw2 lies above DXDraw1,
     // whichever of them was presented last.
     void sharedColumnShowsDXDraw2() {
-        TProjektionsfenster window(makeFieldSet(bouncewideProfile.fields));
+        TProjektionsfenster window(bouncewideProfile.fields);
         window.showMaximisedAndSetUp();
         fillAndPresent(window.DXDraw2(), ToDeviceColor(window.DXDraw2(), clRed));
         fillAndPresent(window.DXDraw1(), kRawWhite);
@@ -271,7 +270,7 @@ class ProjectionWindowTest : public QObject {
     // A fill alone changes nothing on the screen; when the window system asks for the field
     // again after another window covered it, the field shows its current surface.
     void uncoveredFieldShowsItsCurrentSurface() {
-        TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
+        TProjektionsfenster window(bounce9Profile.fields);
         window.showMaximisedAndSetUp();
         // Whatever the window manager still does to the new window is done before the check
         // that a fill alone changes nothing.
@@ -302,7 +301,7 @@ class ProjectionWindowTest : public QObject {
     // client) are noticed at the next present, made anew by the next IsDrawable, and the field
     // starts black, as after any loss; then it draws as before.
     void lostPixmapIsRestored() {
-        TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
+        TProjektionsfenster window(bounce9Profile.fields);
         window.showMaximisedAndSetUp();
         fillAndPresent(window.DXDraw1(), kRawWhite);
         fillAndPresent(window.DXDraw2(), kRawWhite);
@@ -329,7 +328,7 @@ class ProjectionWindowTest : public QObject {
     void failedSetUpIsReportedAndTheOtherFieldWorks() {
         BuildProfile oversized = bounce9Profile;
         oversized.fields.draw2.width = 40000;
-        TProjektionsfenster window(makeFieldSet(oversized.fields));
+        TProjektionsfenster window(oversized.fields);
 
         const QStringList boxes = errorBoxesDuring([&window] { showProjectionWindow(window); });
 
@@ -348,7 +347,7 @@ class ProjectionWindowTest : public QObject {
     }
 
     void closingThroughTheFrameOnlyHides() {
-        TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
+        TProjektionsfenster window(bounce9Profile.fields);
         window.showMaximisedAndSetUp();
         QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
 
@@ -362,7 +361,7 @@ class ProjectionWindowTest : public QObject {
     // Scroll bars appear only while the client area is smaller than the fields' extent of
     // 765 x 615 pixels.
     void scrollBarsOnlyOnASmallerClientArea() {
-        TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
+        TProjektionsfenster window(bounce9Profile.fields);
         window.showMaximisedAndSetUp();
         window.showNormal();
         const auto* scrollArea = window.findChild<QScrollArea*>();
@@ -377,7 +376,7 @@ class ProjectionWindowTest : public QObject {
 
     // Restored from the maximised state, the window takes a client area of 591 x 321, centred.
     void restoredWindowTakes591By321Centred() {
-        TProjektionsfenster window(makeFieldSet(bounce9Profile.fields));
+        TProjektionsfenster window(bounce9Profile.fields);
         window.showMaximisedAndSetUp();
 
         window.showNormal();

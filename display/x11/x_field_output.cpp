@@ -1,4 +1,4 @@
-#include "display/x11/x_screen.h"
+#include "display/x11/x_field_output.h"
 
 #include <QWidget>
 #include <chrono>
@@ -16,7 +16,8 @@ constexpr auto kExposeTimeout = std::chrono::milliseconds(2000);
 
 }  // namespace
 
-XScreen::XScreen(QWidget& parent, const QString& name, XPresentConnection& connection, Field side)
+XFieldOutput::XFieldOutput(QWidget& parent, const QString& name, XPresentConnection& connection,
+                           Field side)
     : field_(connection, side),
       window_(new ControlWindow),
       container_(QWidget::createWindowContainer(window_, &parent)) {
@@ -25,17 +26,17 @@ XScreen::XScreen(QWidget& parent, const QString& name, XPresentConnection& conne
     container_->hide();
 }
 
-XScreen::~XScreen() = default;
+XFieldOutput::~XFieldOutput() = default;
 
-void XScreen::setRepaintHandler(std::function<void()> handler) {
+void XFieldOutput::setRepaintHandler(std::function<void()> handler) {
     window_->setExposeHandler(std::move(handler));
 }
 
-std::uint32_t XScreen::windowId() const {
+std::uint32_t XFieldOutput::windowId() const {
     return static_cast<std::uint32_t>(window_->winId());
 }
 
-void XScreen::connect(int width, int height) {
+void XFieldOutput::connect(int width, int height) {
     container_->resize(toLogical(width), toLogical(height));
     container_->show();
     try {
@@ -47,21 +48,21 @@ void XScreen::connect(int width, int height) {
     waitUntilExposed(*window_, kExposeTimeout);
 }
 
-Surface XScreen::makeSurface(int, int) {
+Surface XFieldOutput::makeSurface(int, int) {
     // The field's memory has the size it was connected with, which is the control's.
     return field_.makeSurface();
 }
 
-bool XScreen::isLost() const {
+bool XFieldOutput::isLost() const {
     // The toolkit may make the control's native window anew, under another name.
     return field_.isLost() || field_.window() != windowId();
 }
 
-bool XScreen::restore() {
+bool XFieldOutput::restore() {
     return field_.restore(windowId());
 }
 
-void XScreen::present(const Surface& surface, PresentTiming timing) {
+void XFieldOutput::present(const Surface& surface, PresentTiming timing) {
     if (timing == PresentTiming::Immediately) {
         field_.show(surface);
     } else if (window_->isExposed()) {
@@ -73,11 +74,11 @@ void XScreen::present(const Surface& surface, PresentTiming timing) {
     }
 }
 
-void XScreen::moveTo(int left, int top) {
+void XFieldOutput::moveTo(int left, int top) {
     container_->move(toLogical(left), toLogical(top));
 }
 
-int XScreen::toLogical(int devicePixels) const {
+int XFieldOutput::toLogical(int devicePixels) const {
     return qRound(devicePixels / container_->devicePixelRatioF());
 }
 

@@ -3,19 +3,19 @@
 #include <cstddef>
 #include <functional>
 
-#include "display/screen.h"
+#include "display/field_output.h"
 #include "record/field_canvas.h"
 
 namespace bounce::record {
 
-// The screen of one drawing control when nothing is shown: a present puts the surface on the
+// The output of one drawing control when nothing is shown: a present puts the surface on the
 // canvas at once, never waiting for a vertical blank, and then tells whoever counts the
 // display's periods. The canvas starts black, as a control's place does when it is set up.
-class CanvasScreen : public Screen {
+class CanvasOutput : public FieldOutput {
   public:
     using PresentHandler = std::function<void()>;
 
-    CanvasScreen(FieldCanvas& canvas, std::size_t field, PixelFormat format,
+    CanvasOutput(FieldCanvas& canvas, std::size_t field, PixelFormat format,
                  PresentHandler onPresent);
 
     void connect(int width, int height) override;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "display/screen.h"
+#include "display/field_output.h"
 
 namespace bounce::testing {
 
-// A screen that takes every present and keeps nothing: for runs whose frames are looked at
+// An output that takes every present and keeps nothing: for runs whose frames are looked at
 // on the surfaces, or not at all.
-class NullScreen : public Screen {
+class NullOutput : public FieldOutput {
   public:
-    explicit NullScreen(PixelFormat format = PixelFormat::Xrgb8888) : format_(format) {}
+    explicit NullOutput(PixelFormat format = PixelFormat::Xrgb8888) : format_(format) {}
 
     void connect(int, int) override {}
     PixelFormat pixelFormat() const override { return format_; }

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "display/field_output.h"
 #include "display/present_log.h"
-#include "display/screen.h"
 #include "display/x11/x_present.h"
 
 class QWidget;
@@ -17,14 +17,14 @@ class ControlWindow;
 // One drawing control's place on the screen: a native child window of its own, into which
 // the X server copies the control's pixels on a blank of its own clock. The window system
 // clips every copy to what is visible of the window.
-class XScreen : public Screen {
+class XFieldOutput : public FieldOutput {
   public:
     // Makes the control's window, hidden, inside `parent` under the object name `name`; it
     // appears once connected.
-    XScreen(QWidget& parent, const QString& name, XPresentConnection& connection, Field side);
-    ~XScreen() override;
-    XScreen(const XScreen&) = delete;
-    XScreen& operator=(const XScreen&) = delete;
+    XFieldOutput(QWidget& parent, const QString& name, XPresentConnection& connection, Field side);
+    ~XFieldOutput() override;
+    XFieldOutput(const XFieldOutput&) = delete;
+    XFieldOutput& operator=(const XFieldOutput&) = delete;
 
     QWidget& container() const { return *container_; }
 

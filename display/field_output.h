@@ -55,11 +55,12 @@ class SetUpError : public std::runtime_error {
     SetUpFigures figures_;
 };
 
-// Where one drawing control's surface reaches the display: its own area of the screen.
-// The projection window implements it on the X server; tests record what reaches it.
-class Screen {
+// Where one drawing control's surface reaches the display: the field's own area of the
+// screen. The projection window implements it on the X server (XFieldOutput), bounce-record on
+// a canvas (CanvasOutput); tests record what reaches it.
+class FieldOutput {
   public:
-    virtual ~Screen() = default;
+    virtual ~FieldOutput() = default;
 
     // Connects to the display for a surface of the given size and clears the control's
     // place to black. Throws SetUpError with the reason when that is impossible.

@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "display/screen.h"
+#include "display/field_output.h"
 #include "display/surface.h"
 
 namespace bounce::testing {
 
-// A screen that keeps a copy of every image that reaches it, with how it was asked for,
+// An output that keeps a copy of every image that reaches it, with how it was asked for,
 // and that can be told to fail its set-up or to lose its connection.
-class RecordingScreen : public Screen {
+class RecordingOutput : public FieldOutput {
   public:
     struct Shown {
         Surface image;
         PresentTiming timing;
     };
 
-    explicit RecordingScreen(PixelFormat format = PixelFormat::Xrgb8888) : format_(format) {}
+    explicit RecordingOutput(PixelFormat format = PixelFormat::Xrgb8888) : format_(format) {}
 
     void connect(int width, int height) override {
         if (setUpFailure) {
@@ -52,7 +52,7 @@ class RecordingScreen : public Screen {
     // The display now has another pixel format, as after a change of the desktop's depth.
     void changeFormat(PixelFormat format) { format_ = format; }
 
-    // Where presents of several screens are written in the order they happen.
+    // Where presents of several outputs are written in the order they happen.
     std::string name;
     std::vector<std::string>* journal = nullptr;
 
