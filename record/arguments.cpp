@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
+#include "engine/captions.h"
+#include "engine/start_selections.h"
 #include "profiles/deliverables.h"
 #include "record/choice.h"
-#include "ui/captions.h"
-#include "ui/start_selections.h"
 
 namespace bounce::record {
 

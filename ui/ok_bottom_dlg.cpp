@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/captions.h"
 #include "engine/option_tables.h"
-#include "ui/captions.h"
+#include "engine/start_selections.h"
 #include "ui/form_font.h"
 #include "ui/form_layout.h"
 #include "ui/hauptformular.h"
 #include "ui/qt_text.h"
-#include "ui/start_selections.h"
 
 namespace bounce {
 
