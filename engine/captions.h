@@ -2,11 +2,13 @@
 
 #include <string_view>
 
+#include "profiles/product_name.h"
+
 // The program's own texts, shown exactly as written ("&" marks an accelerator). The items of the
 // radio groups stand beside what they mean in engine/option_tables.h.
 namespace bounce::captions {
 
-inline constexpr std::string_view kApplicationTitle = "Tarvo";
+inline constexpr std::string_view kApplicationTitle = kProductName;
 
 inline constexpr std::string_view kPanel = "ZEL";
 inline constexpr std::string_view kMonitorEichen = "&Monitor eichen";
