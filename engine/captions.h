@@ -33,4 +33,11 @@ inline constexpr std::string_view kTransferTestHeading = "Transfer-Test";
 
 inline constexpr std::string_view kForm5 = "Form5";
 
+inline constexpr std::string_view kCalibrationDialog = "Monitor eichen";
+inline constexpr std::string_view kCalibrationLeft = "<";
+inline constexpr std::string_view kCalibrationDown = "V";
+inline constexpr std::string_view kCalibrationUp = "A";
+inline constexpr std::string_view kCalibrationRight = ">";
+inline constexpr std::string_view kCalibrationOk = "OK";
+
 }  // namespace bounce::captions
