@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "profiles/product_name.h"
+
 namespace bounce {
 
 namespace {
@@ -31,7 +33,7 @@ void CanberraSoundTheme::prepare() {
         context_ = nullptr;
         return;
     }
-    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tarvo", nullptr);
+    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, kProductName, nullptr);
     // Opening connects to the sound server. A failure here leaves the context to try again
     // at the first sound.
     ca_context_open(context_);

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "profiles/product_name.h"
+
 namespace bounce {
 
 void showErrorBox(QWidget* parent, const QString& message) {
@@ -13,7 +15,7 @@ void showErrorBox(QWidget* parent, const QString& message) {
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     std::fprintf(stderr, "%s: %s\n", program.toLocal8Bit().constData(),
                  line.toLocal8Bit().constData());
-    QMessageBox::critical(parent, QStringLiteral("Tarvo"), message);
+    QMessageBox::critical(parent, QString::fromUtf8(kProductName), message);
 }
 
 }  // namespace bounce

@@ -24,18 +24,18 @@ std::int32_t pick(const PictureChoice& choice, std::int32_t dotPicture,
     return choice.picture;
 }
 
-void applyEntry(const DirectionEntry& entry, SideState& side, std::int32_t dotPicture,
-                std::int32_t stimulusBackground) {
-    side.backgroundPicture = pick(entry.background, dotPicture, stimulusBackground);
-    side.objectPicture = pick(entry.object, dotPicture, stimulusBackground);
-    side.stepX = entry.stepX;
-    side.stepY = entry.stepY;
+void applyItem(const DirectionItem& item, SideState& side, std::int32_t dotPicture,
+               std::int32_t stimulusBackground) {
+    side.backgroundPicture = pick(item.background, dotPicture, stimulusBackground);
+    side.objectPicture = pick(item.object, dotPicture, stimulusBackground);
+    side.stepX = item.stepX;
+    side.stepY = item.stepY;
 }
 
 template <std::size_t n>
-constexpr bool fixedPicturesBelow(const std::array<DirectionEntry, n>& table, int count) {
-    for (const DirectionEntry& entry : table) {
-        for (const PictureChoice& choice : {entry.background, entry.object}) {
+constexpr bool fixedPicturesBelow(const std::array<DirectionItem, n>& table, int count) {
+    for (const DirectionItem& item : table) {
+        for (const PictureChoice& choice : {item.background, item.object}) {
             if (choice.source == PictureSource::Fixed &&
                 (choice.picture < 0 || choice.picture >= count)) {
                 return false;
@@ -49,13 +49,14 @@ constexpr bool fixedPicturesBelow(const std::array<DirectionEntry, n>& table, in
 static_assert(fixedPicturesBelow(kDirections, full_pictures::kCount));
 static_assert(fixedPicturesBelow(kReducedDirections, wide_pictures::kCount));
 static_assert([] {
-    for (int picture : kDotPictures) {
-        if (picture < 0 || picture >= full_pictures::kCount) {
+    for (const DotSizeItem& item : kDotSizes) {
+        if (item.picture < 0 || item.picture >= full_pictures::kCount) {
             return false;
         }
     }
-    for (std::optional<int> picture : kStimulusBackgrounds) {
-        if (picture && (*picture < 0 || *picture >= full_pictures::kCount)) {
+    for (const StimulusKindItem& item : kStimulusKinds) {
+        if (item.background &&
+            (*item.background < 0 || *item.background >= full_pictures::kCount)) {
             return false;
         }
     }
@@ -65,29 +66,30 @@ static_assert([] {
 }  // namespace
 
 void applyDotSize(int itemIndex, std::int32_t& dotPicture) {
-    if (listed(kDotPictures, itemIndex)) {
-        dotPicture = kDotPictures[static_cast<std::size_t>(itemIndex)];
+    if (listed(kDotSizes, itemIndex)) {
+        dotPicture = kDotSizes[static_cast<std::size_t>(itemIndex)].picture;
     }
 }
 
 void applyStimulusKind(int itemIndex, std::int32_t& stimulusBackground) {
-    if (listed(kStimulusBackgrounds, itemIndex)) {
+    if (listed(kStimulusKinds, itemIndex)) {
         stimulusBackground =
-            kStimulusBackgrounds[static_cast<std::size_t>(itemIndex)].value_or(stimulusBackground);
+            kStimulusKinds[static_cast<std::size_t>(itemIndex)].background.value_or(
+                stimulusBackground);
     }
 }
 
 void applyDirection(int itemIndex, SideState& side, std::int32_t dotPicture,
                     std::int32_t stimulusBackground) {
     if (listed(kDirections, itemIndex)) {
-        applyEntry(kDirections[static_cast<std::size_t>(itemIndex)], side, dotPicture,
-                   stimulusBackground);
+        applyItem(kDirections[static_cast<std::size_t>(itemIndex)], side, dotPicture,
+                  stimulusBackground);
     }
 }
 
 void applyReducedDirection(int itemIndex, SideState& side) {
     if (listed(kReducedDirections, itemIndex)) {
-        applyEntry(kReducedDirections[static_cast<std::size_t>(itemIndex)], side, 0, 0);
+        applyItem(kReducedDirections[static_cast<std::size_t>(itemIndex)], side, 0, 0);
     }
 }
 

@@ -7,14 +7,14 @@
 namespace bounce::full_pictures {
 
 inline constexpr int kRandomField = 0;  // 240 x 240 random dot field
-inline constexpr int kObject = 1;       // each build's own object, the "am größten" dot
+inline constexpr int kObject = 1;       // each build's own object
 inline constexpr int kWhite = 2;        // 200 x 200 white
 inline constexpr int kBlack = 3;        // 200 x 200 black
 inline constexpr int kKeyedWhite = 4;   // 200 x 200 white keyed on white: draws nothing
-inline constexpr int kDot5 = 5;         // "klein"
-inline constexpr int kDot10 = 6;        // "größer"
-inline constexpr int kDot15 = 7;        // "groß"
-inline constexpr int kSquare = 8;       // "Quadrat", 19 x 19 black
+inline constexpr int kDot5 = 5;         // 5 x 5 dot
+inline constexpr int kDot10 = 6;        // 10 x 10 dot
+inline constexpr int kDot15 = 7;        // 15 x 15 dot
+inline constexpr int kSquare = 8;       // 19 x 19 black square
 inline constexpr int kCount = 9;
 
 }  // namespace bounce::full_pictures

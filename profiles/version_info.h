@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "profiles/build_profile.h"
+#include "profiles/product_name.h"
 
 namespace bounce {
 
@@ -19,7 +20,7 @@ struct ProductIdentity {
 };
 
 inline constexpr ProductIdentity kProductIdentity{
-    .productName = "Tarvo",
+    .productName = kProductName,
     .productVersionText = "1.0.0.0",
     .language = 0x0407,  // German (Germany)
     .codePage = 1252,    // Windows Latin 1

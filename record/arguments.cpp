@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
+#include "engine/option_tables.h"
+#include "engine/start_selections.h"
 #include "profiles/deliverables.h"
 #include "record/choice.h"
-#include "ui/captions.h"
-#include "ui/start_selections.h"
 
 namespace bounce::record {
 
@@ -35,6 +35,12 @@ constexpr std::array<Option, 14> kOptions{{
     {"--refresh", true},
     {"--help", false},
 }};
+
+// The items of the radio groups by their captions, as the choices name them.
+constexpr auto kStimulusKindCaptions = itemCaptions(kStimulusKinds);
+constexpr auto kDirectionCaptions = itemCaptions(kDirections);
+constexpr auto kReducedDirectionCaptions = itemCaptions(kReducedDirections);
+constexpr auto kDotSizeCaptions = itemCaptions(kDotSizes);
 
 // The options given, each at most once, with their values.
 using Given = std::map<std::string_view, std::string_view>;
@@ -187,8 +193,8 @@ Request parseArguments(std::span<const std::string_view> arguments) {
     OperatorChoices& choices = settings.choices = start_selections::startChoices();
     choices.transferTestChecked = has("--transfer-test");
     const std::span<const std::string_view> directions =
-        full ? std::span<const std::string_view>(captions::kDirections)
-             : std::span<const std::string_view>(captions::kReducedDirections);
+        full ? std::span<const std::string_view>(kDirectionCaptions)
+             : std::span<const std::string_view>(kReducedDirectionCaptions);
     // With the Transfer-Test ticked, a Start reads the second column's groups.
     const RadioGroup leftGroup =
         choices.transferTestChecked ? RadioGroup::RadioGroup3 : RadioGroup::RadioGroup2;
@@ -198,11 +204,11 @@ Request parseArguments(std::span<const std::string_view> arguments) {
         std::string_view option;
         RadioGroup group;
         std::span<const std::string_view> captions;
-    } groups[] = {{"--kind", RadioGroup::RadioGroup1, captions::kStimulusKinds},
+    } groups[] = {{"--kind", RadioGroup::RadioGroup1, kStimulusKindCaptions},
                   {"--left", leftGroup, directions},
                   {"--right", rightGroup, directions},
-                  {"--left-dot", RadioGroup::RadioGroup7, captions::kDotSizes},
-                  {"--right-dot", RadioGroup::RadioGroup8, captions::kDotSizes}};
+                  {"--left-dot", RadioGroup::RadioGroup7, kDotSizeCaptions},
+                  {"--right-dot", RadioGroup::RadioGroup8, kDotSizeCaptions}};
     for (const auto& group : groups) {
         if (has(group.option)) {
             choices.item(group.group) = item(group.captions, group.option, given.at(group.option));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/operator_choices.h"
-#include "ui/start_selections.h"
+#include "engine/start_selections.h"
 
 namespace bounce {
 

@@ -5,7 +5,9 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "engine/captions.h"
 #include "ui/form_font.h"
+#include "ui/qt_text.h"
 
 namespace bounce {
 
@@ -19,14 +21,14 @@ constexpr QSize kClientSize(151, 164);
 
 TMonitoreichen::TMonitoreichen(StimulusFields fields, QWidget* parent)
     : QDialog(parent),
-      BitBtn4(makeButton("BitBtn4", "<", QRect(16, 40, 25, 25))),
-      BitBtn5(makeButton("BitBtn5", "V", QRect(64, 64, 25, 25))),
-      BitBtn8(makeButton("BitBtn8", "A", QRect(64, 24, 25, 25))),
-      Button1(makeButton("Button1", "OK", QRect(16, 112, 121, 33))),
-      BitBtn7(makeButton("BitBtn7", ">", QRect(112, 40, 25, 25))),
+      BitBtn4(makeButton("BitBtn4", captions::kCalibrationLeft, QRect(16, 40, 25, 25))),
+      BitBtn5(makeButton("BitBtn5", captions::kCalibrationDown, QRect(64, 64, 25, 25))),
+      BitBtn8(makeButton("BitBtn8", captions::kCalibrationUp, QRect(64, 24, 25, 25))),
+      Button1(makeButton("Button1", captions::kCalibrationOk, QRect(16, 112, 121, 33))),
+      BitBtn7(makeButton("BitBtn7", captions::kCalibrationRight, QRect(112, 40, 25, 25))),
       fields_(fields) {
     setObjectName(QStringLiteral("Monitoreichen"));
-    setWindowTitle(QStringLiteral("Monitor eichen"));
+    setWindowTitle(qtText(captions::kCalibrationDialog));
     setFont(formFont());
     setModal(false);
     resize(kClientSize);
@@ -43,8 +45,8 @@ TMonitoreichen::TMonitoreichen(StimulusFields fields, QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TMonitoreichen::Button1Click);
 }
 
-QPushButton* TMonitoreichen::makeButton(const char* name, const char* caption, QRect place) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), this);
+QPushButton* TMonitoreichen::makeButton(const char* name, std::string_view caption, QRect place) {
+    auto* button = new QPushButton(qtText(caption), this);
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(place);
     // No button is the dialog's default: Enter clicks only the button that has the focus.

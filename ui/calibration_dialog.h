@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <string_view>
 
 #include "display/calibration.h"
 
@@ -39,7 +40,7 @@ class TMonitoreichen : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QPushButton* makeButton(const char* name, const char* caption, QRect place);
+    QPushButton* makeButton(const char* name, std::string_view caption, QRect place);
 
     StimulusFields fields_;
     bool shownBefore_ = false;

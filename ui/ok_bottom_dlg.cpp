@@ -4,23 +4,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/captions.h"
 #include "engine/option_tables.h"
-#include "ui/captions.h"
+#include "engine/start_selections.h"
 #include "ui/form_font.h"
 #include "ui/form_layout.h"
 #include "ui/hauptformular.h"
 #include "ui/qt_text.h"
-#include "ui/start_selections.h"
 
 namespace bounce {
 
 namespace {
-
-// Each group offers exactly the items that a start looks up in its option table.
-static_assert(captions::kStimulusKinds.size() == kStimulusBackgrounds.size());
-static_assert(captions::kDirections.size() == kDirections.size());
-static_assert(captions::kReducedDirections.size() == kReducedDirections.size());
-static_assert(captions::kDotSizes.size() == kDotPictures.size());
 
 constexpr int kSpeedMinimum = start_selections::kSpeedMinimum;
 constexpr int kSpeedMaximum = start_selections::kSpeedMaximum;
@@ -44,8 +38,8 @@ TOKBottomDlg::TOKBottomDlg(const BuildProfile& profile, THauptformular& panel)
     const FormLayout& layout = profile.forms.dialog;
     const bool full = profile.switches.directionSet == DirectionSet::Full;
     const QStringList directions =
-        full ? qtTexts(captions::kDirections) : qtTexts(captions::kReducedDirections);
-    const QStringList transferDirections = qtTexts(captions::kDirections);
+        full ? qtTexts(itemCaptions(kDirections)) : qtTexts(itemCaptions(kReducedDirections));
+    const QStringList transferDirections = qtTexts(itemCaptions(kDirections));
     std::vector<std::pair<QWidget*, int>> tabOrder;
 
     // Every control this deliverable's layout names, at its place.
@@ -73,8 +67,8 @@ TOKBottomDlg::TOKBottomDlg(const BuildProfile& profile, THauptformular& panel)
     place(CancelBtn, "CancelBtn");
 
     RadioGroup2 = makeGroup("RadioGroup2", captions::kRichtungLinks, directions, 0);
-    RadioGroup1 =
-        makeGroup("RadioGroup1", captions::kBewegungsreiz, qtTexts(captions::kStimulusKinds), 0);
+    RadioGroup1 = makeGroup("RadioGroup1", captions::kBewegungsreiz,
+                            qtTexts(itemCaptions(kStimulusKinds)), 0);
 
     GroupBox1 = new QGroupBox(qtText(captions::kGeschwindigkeit), this);
     place(GroupBox1, "GroupBox1");
@@ -103,9 +97,9 @@ TOKBottomDlg::TOKBottomDlg(const BuildProfile& profile, THauptformular& panel)
     Label1->setFont(formFont(kHeadingFontPixels));
 
     RadioGroup7 = makeGroup("RadioGroup7", captions::kPunktgroesseLinks,
-                            qtTexts(captions::kDotSizes), kInitialDotSize);
+                            qtTexts(itemCaptions(kDotSizes)), kInitialDotSize);
     RadioGroup8 = makeGroup("RadioGroup8", captions::kPunktgroesseRechts,
-                            qtTexts(captions::kDotSizes), kInitialDotSize);
+                            qtTexts(itemCaptions(kDotSizes)), kInitialDotSize);
 
     applyTabOrder(tabOrder);
     connect(OKBtn, &QPushButton::clicked, this, &TOKBottomDlg::OKBtnClick);

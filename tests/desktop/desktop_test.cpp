@@ -5,17 +5,14 @@
 //
 //   desktop_test <deliverable> <program> [--gtest_filter=Suite.*]
 #include <X11/Xatom.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+#include "operator_hand.h"
+#include "program_process.h"
 #include "screen_pixels.h"
 #include "x_session.h"
 
@@ -36,8 +35,14 @@
 namespace bounce::desktop {
 namespace {
 
+using e2e::Build;
+using e2e::describe;
+using e2e::Ending;
+using e2e::Environment;
 using e2e::Point;
+using e2e::Program;
 using e2e::ScreenImage;
+using e2e::typeInto;
 using e2e::xdotool;
 using e2e::XSession;
 
@@ -87,92 +92,10 @@ bool eventually(const std::function<bool()>& holds, double seconds = 10) {
     return true;
 }
 
-// How a program ended: by itself with an exit code, or by a signal.
-struct Ending {
-    bool signalled = false;
-    int code = 0;
-    int signal = 0;
-};
-
-std::string describe(const Ending& ending) {
-    return ending.signalled ? "killed by signal " + std::to_string(ending.signal)
-                            : "exit code " + std::to_string(ending.code);
+// The program under test, its standard output and error kept for the test to read.
+Program startProgram(std::vector<std::string> arguments = {}, const Environment& environment = {}) {
+    return Program(programPath, std::move(arguments), environment, e2e::Output::Kept);
 }
-
-using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
-
-// The program under test, with its own standard output and error, ended with the test.
-class Program {
-  public:
-    explicit Program(std::vector<std::string> arguments = {}, const Environment& environment = {}) {
-        char outName[] = "/tmp/desktop_test_out.XXXXXX";
-        char errName[] = "/tmp/desktop_test_err.XXXXXX";
-        const int out = mkstemp(outName);
-        const int err = mkstemp(errName);
-        outPath_ = outName;
-        errPath_ = errName;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out, STDOUT_FILENO);
-            dup2(err, STDERR_FILENO);
-            for (const auto& [name, value] : environment) {
-                value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-            }
-            std::vector<char*> argv{programPath.data()};
-            for (std::string& argument : arguments) {
-                argv.push_back(argument.data());
-            }
-            argv.push_back(nullptr);
-            execv(programPath.c_str(), argv.data());
-            _exit(127);
-        }
-        close(out);
-        close(err);
-    }
-    ~Program() {
-        if (!ending_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        unlink(outPath_.c_str());
-        unlink(errPath_.c_str());
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    pid_t pid() const { return pid_; }
-
-    std::optional<Ending> waitForEnd(double seconds = 10) {
-        eventually(
-            [&] {
-                int status = 0;
-                if (waitpid(pid_, &status, WNOHANG) != pid_) {
-                    return false;
-                }
-                ending_ = Ending{WIFSIGNALED(status), WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                                 WIFSIGNALED(status) ? WTERMSIG(status) : 0};
-                return true;
-            },
-            seconds);
-        return ending_;
-    }
-
-    std::string out() const { return read(outPath_); }
-    std::string err() const { return read(errPath_); }
-
-  private:
-    static std::string read(const std::string& path) {
-        std::ifstream file(path);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
-    pid_t pid_ = -1;
-    std::string outPath_;
-    std::string errPath_;
-    std::optional<Ending> ending_;
-};
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
@@ -222,7 +145,8 @@ class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLine, AnswersOrRefusesInOneLineWithoutADisplay) {
     const CommandLineCase& c = GetParam();
-    Program program(c.arguments, {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+    Program program =
+        startProgram(c.arguments, {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
     const std::optional<Ending> ending = program.waitForEnd();
     ASSERT_TRUE(ending.has_value());
     EXPECT_FALSE(ending->signalled) << describe(*ending);
@@ -255,7 +179,7 @@ TEST(CommandLineVersion, NamesTheDeliverableAndItsFileVersion) {
                                                       {"bounce15", "1.0.3.14"},
                                                       {"bounce3", "1.0.3.17"},
                                                       {"bouncewide", "1.0.3.24"}};
-    Program program({"--version"});
+    Program program = startProgram({"--version"});
     ASSERT_TRUE(program.waitForEnd().has_value());
     EXPECT_EQ(program.out(), deliverable + " " + versions.at(deliverable) + "\n");
 }
@@ -272,7 +196,7 @@ struct NoDisplayCase {
 class UnusableDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
 
 TEST_P(UnusableDisplay, EndsWithItsOwnReason) {
-    Program program({}, GetParam().environment);
+    Program program = startProgram({}, GetParam().environment);
     const std::optional<Ending> ending = program.waitForEnd();
     ASSERT_TRUE(ending.has_value());
     EXPECT_FALSE(ending->signalled) << describe(*ending);
@@ -317,7 +241,7 @@ TEST(UnusableScreen, EndsBeforeAnyWindowShows) {
     XSelectInput(x.display(), root, SubstructureNotifyMask);
     XSync(x.display(), True);
 
-    Program program;
+    Program program = startProgram();
     const std::optional<Ending> ending = program.waitForEnd();
     ASSERT_TRUE(ending.has_value());
     EXPECT_FALSE(ending->signalled) << describe(*ending);
@@ -330,29 +254,11 @@ TEST(UnusableScreen, EndsBeforeAnyWindowShows) {
 // ---------------------------------------------------------------------------------------------
 // On the desktop, with a window manager.
 
-// Keys as a person types them, into the window made active first.
-void typeKeys(Window window, const std::vector<std::string>& sequence) {
-    std::vector<std::string> arguments{"windowactivate", "--sync", hex(window), "key",
-                                       "--delay",        "40"};
-    arguments.insert(arguments.end(), sequence.begin(), sequence.end());
-    xdotool(arguments);
-}
-
 // Picks moving dots over a background in "Eigenschaften" (the choices the dialog starts
 // with show nothing but black), starts a run and waits until the left field shows it.
 void startARunOn(XSession& x, Window panel, Window projection) {
-    typeKeys(panel, {"alt+e"});
-    const auto dialog = x.waitForWindow("Eigenschaften");
-    ASSERT_TRUE(dialog.has_value());
-    if (fullBuild()) {
-        typeKeys(*dialog, {"Tab", "Tab", "Down", "Down", "Down", "Down", "Down", "Tab", "Down",
-                           "Tab", "Tab", "Down", "Down", "Down", "Down", "Return"});
-    } else {
-        typeKeys(*dialog,
-                 {"Tab", "Tab", "Down", "Down", "Tab", "Tab", "Down", "Down", "Down", "Return"});
-    }
-    ASSERT_TRUE(x.waitForWindow("ZEL").has_value());
-    typeKeys(panel, {"alt+s"});
+    ASSERT_TRUE(e2e::chooseMovingDots(x, panel, fullBuild() ? Build::Full : Build::Reduced));
+    typeInto(panel, {"alt+s"});
     const Rect field = startFields().first;
     ASSERT_TRUE(eventually([&] {
         const ScreenImage image = ScreenImage::grab(x);
@@ -372,7 +278,8 @@ class OnTheDesktop : public ::testing::Test {
   protected:
     // Starts the program and waits for its panel to come up active.
     void start(const Environment& environment = {}) {
-        program = std::make_unique<Program>(std::vector<std::string>{}, environment);
+        program = std::make_unique<Program>(programPath, std::vector<std::string>{}, environment,
+                                            e2e::Output::Kept);
         const auto foundPanel = x.waitForWindow("ZEL");
         const auto foundProjection = x.waitForWindow("Projektionsfenster");
         ASSERT_TRUE(foundPanel && foundProjection)
@@ -381,10 +288,6 @@ class OnTheDesktop : public ::testing::Test {
         projection = *foundProjection;
         xdotool({"windowactivate", "--sync", hex(panel)});
         ASSERT_TRUE(eventually([&] { return x.activeWindow() == panel; }));
-    }
-
-    void keys(Window window, const std::vector<std::string>& sequence) {
-        typeKeys(window, sequence);
     }
 
     // A click in the middle of a control of the panel, wherever the panel is now.
@@ -428,12 +331,12 @@ class ClosingEigenschaften : public OnTheDesktop,
 // back, and the program can be ended from it.
 TEST_P(ClosingEigenschaften, BringsThePanelBackSoThatTheProgramCanBeEnded) {
     start();
-    keys(panel, {"alt+e"});
+    typeInto(panel, {"alt+e"});
     const auto dialog = x.waitForWindow("Eigenschaften");
     ASSERT_TRUE(dialog.has_value());
     ASSERT_TRUE(eventually([&] { return !x.isViewable(panel); }));
     if (GetParam() == CloseThrough::AltF4) {
-        keys(*dialog, {"alt+F4"});
+        typeInto(*dialog, {"alt+F4"});
     } else {
         x.closeThroughFrame(*dialog);
     }
@@ -453,13 +356,13 @@ INSTANTIATE_TEST_SUITE_P(WindowManager, ClosingEigenschaften,
 TEST_F(OnTheDesktop, EnterClicksTheFocusedPanelButton) {
     start();
     // "Monitor eichen" has the focus when the panel first comes up.
-    keys(panel, {"Return"});
+    typeInto(panel, {"Return"});
     const auto calibration = x.waitForWindow("Monitor eichen");
     ASSERT_TRUE(calibration.has_value()) << "Return did not click \"Monitor eichen\"";
     // From there Tab walks the panel's tab order to "Programm beenden".
     std::vector<std::string> sequence(fullBuild() ? 5 : 3, "Tab");
     sequence.push_back("KP_Enter");
-    keys(panel, sequence);
+    typeInto(panel, sequence);
     expectEndsWith(0);
 }
 
@@ -519,7 +422,7 @@ TEST_F(OnTheDesktop, ARunPausedForAnotherProgramSaysForHowLong) {
     xdotool({"windowactivate", "--sync", hex(panel)});
     ASSERT_TRUE(eventually([&] { return x.activeWindow() == panel; }));
     const Clock::time_point returned = Clock::now();
-    keys(panel, {"alt+s"});
+    typeInto(panel, {"alt+s"});
     ASSERT_TRUE(eventually([&] { return runLines(program->err()).size() == 1; })) << program->err();
     const std::string line = runLines(program->err()).front();
     const std::regex pause(".*, paused ([0-9]+\\.[0-9]) s: another program was active");
@@ -551,7 +454,7 @@ TEST_P(EndedBySignalInTheColourDialog, TheProgramEndsCleanly) {
         GTEST_SKIP() << "this build has no colour dialogs";
     }
     start();
-    keys(panel, {"alt+h"});
+    typeInto(panel, {"alt+h"});
     ASSERT_TRUE(x.waitForWindow("Farbauswahl").has_value());
     kill(program->pid(), GetParam());
     expectEndsWith(0, kSecondsToEnd);
@@ -568,7 +471,7 @@ class SignalDuringAStartUpErrorBox : public ::testing::TestWithParam<int> {};
 
 TEST_P(SignalDuringAStartUpErrorBox, TheProgramEndsWithinASecond) {
     XSession x;
-    Program program;
+    Program program = startProgram();
     ASSERT_TRUE(x.waitForWindow("Tarvo").has_value()) << "no error box: " << program.err();
     kill(program.pid(), GetParam());
     const std::optional<Ending> ending = program.waitForEnd(kSecondsToEnd);
@@ -589,9 +492,9 @@ TEST_F(OnTheDesktop, EveryStopOfARunSumsItUpInOneLineOnStandardError) {
     start();
     startARun();
     EXPECT_EQ(count(), 0u) << program->err();
-    keys(panel, {"alt+s"});
+    typeInto(panel, {"alt+s"});
     EXPECT_TRUE(eventually([&] { return count() == 1; })) << program->err();
-    keys(panel, {"alt+s", "alt+e"});
+    typeInto(panel, {"alt+s", "alt+e"});
     EXPECT_TRUE(eventually([&] { return count() == 2; })) << program->err();
     // Xvfb's mode gives no rate: its clock paces the run, unchecked. A run without a pause
     // says nothing of one.
@@ -612,7 +515,7 @@ TEST_F(DummyDisplay, TheStopLineNamesTheDisplaysRateAndTheSoftwareClock) {
         "\\(the server's clock is not the display's\\)");
     start();
     startARun();
-    keys(panel, {"alt+s"});
+    typeInto(panel, {"alt+s"});
     EXPECT_TRUE(eventually([&] {
         const std::vector<std::string> said = lines(program->err());
         return std::ranges::any_of(
@@ -627,7 +530,7 @@ TEST_F(DummyDisplay, TheStopLineNamesTheDisplaysRateAndTheSoftwareClock) {
 // picture of its root window, so the projection window's own pixels are read.
 TEST(XWayland, TheCalibrationLightsBothFieldsExactlyAtTheirPlaces) {
     XSession x;
-    Program program;
+    Program program = startProgram();
     const auto panel = x.waitForWindow("ZEL");
     const auto projection = x.waitForWindow("Projektionsfenster");
     ASSERT_TRUE(panel && projection) << "the windows did not appear: " << program.err();
@@ -701,7 +604,8 @@ TEST(LostServer, EndsTheProgramPromptlyWithAReason) {
     {
         // The test's own connection goes before the server does.
         XSession x;
-        program = std::make_unique<Program>();
+        program = std::make_unique<Program>(programPath, std::vector<std::string>{}, Environment{},
+                                            e2e::Output::Kept);
         const auto panel = x.waitForWindow("ZEL");
         const auto projection = x.waitForWindow("Projektionsfenster");
         ASSERT_TRUE(panel && projection);
@@ -836,7 +740,7 @@ TEST_P(Scaling, LeavesTheFieldsAndThePanelAtTheirPixelSizesAndPlaces) {
     EXPECT_EQ(origin.y - frame.top, expected.top);
 
     // "Monitor eichen" lights both fields white.
-    keys(panel, {"alt+m"});
+    typeInto(panel, {"alt+m"});
     ASSERT_TRUE(x.waitForWindow("Monitor eichen").has_value());
     std::string wrong;
     EXPECT_TRUE(eventually([&] {

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
-// The program's own texts, shown exactly as written ("&" marks an accelerator).
+#include "profiles/product_name.h"
+
+// The program's own texts, shown exactly as written ("&" marks an accelerator). The items of the
+// radio groups stand beside what they mean in engine/option_tables.h.
 namespace bounce::captions {
 
-inline constexpr std::string_view kApplicationTitle = "Tarvo";
+inline constexpr std::string_view kApplicationTitle = kProductName;
 
 inline constexpr std::string_view kPanel = "ZEL";
 inline constexpr std::string_view kMonitorEichen = "&Monitor eichen";
@@ -31,24 +33,11 @@ inline constexpr std::string_view kTransferTestHeading = "Transfer-Test";
 
 inline constexpr std::string_view kForm5 = "Form5";
 
-inline constexpr std::array<std::string_view, 4> kStimulusKinds{
-    "einzelner Punkt ohne Hintergrundpunkte", "einzelner Punkt mit Hintergrundpunkten",
-    "Punktdreieck", "Punktquadrat"};
-
-inline constexpr std::array<std::string_view, 8> kDirections{
-    "schwarzes Fenster",
-    "keine",
-    "horizontal",
-    "vertikal",
-    "diagonal (links unten nach rechts oben)",
-    "diagonal (links oben nach rechts unten)",
-    "zufällig",
-    "weißes Fenster"};
-
-inline constexpr std::array<std::string_view, 5> kReducedDirections{
-    "schwarzes Fenster", "keine", "horizontal", "vertikal", "weißes Fenster"};
-
-inline constexpr std::array<std::string_view, 5> kDotSizes{"klein", "größer", "groß", "am größten",
-                                                           "Quadrat"};
+inline constexpr std::string_view kCalibrationDialog = "Monitor eichen";
+inline constexpr std::string_view kCalibrationLeft = "<";
+inline constexpr std::string_view kCalibrationDown = "V";
+inline constexpr std::string_view kCalibrationUp = "A";
+inline constexpr std::string_view kCalibrationRight = ">";
+inline constexpr std::string_view kCalibrationOk = "OK";
 
 }  // namespace bounce::captions
