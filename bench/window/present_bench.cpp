@@ -20,8 +20,8 @@
 #include <chrono>
 #include <vector>
 
-#include "display/x11/frame_timer_driver.h"
 #include "display/realtime_scheduling.h"
+#include "display/x11/frame_timer_driver.h"
 #include "display/x11/vertical_blank.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"

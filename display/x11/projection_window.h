@@ -6,9 +6,9 @@
 #include <string>
 
 #include "display/drawing_control.h"
+#include "display/field_output.h"
 #include "display/picture_list.h"
 #include "display/present_log.h"
-#include "display/field_output.h"
 #include "display/x11/realtime.h"
 #include "display/x11/x_field_output.h"
 #include "display/x11/x_present.h"

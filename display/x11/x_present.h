@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "display/display_clock.h"
+#include "display/field_output.h"
 #include "display/pixel_format.h"
 #include "display/present_log.h"
-#include "display/field_output.h"
 #include "display/surface.h"
 #include "display/x11/present_timeline.h"
 #include "display/x11/vertical_blank.h"
