@@ -9,9 +9,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -22,6 +19,7 @@
 #include <vector>
 
 #include "png_file.h"
+#include "program_process.h"
 #include "record_run.h"
 #include "x_session.h"
 
@@ -94,24 +92,6 @@ bool waitUntil(Condition condition) {
     }
     return false;
 }
-
-class Program {
-  public:
-    explicit Program(const std::string& path) {
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-    }
-    ~Program() {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-    }
-
-  private:
-    pid_t pid_ = -1;
-};
 
 // A window of another program, which takes the focus from the one under test.
 class OtherWindow {
@@ -199,7 +179,7 @@ TEST_F(RecordedFrame, IsWhatTheProgramShowsAfterTheSameNumberOfSteps) {
     const Outcome recorded = runRecord(arguments);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
 
-    Program program(programPath);
+    e2e::Program program(programPath);
     const auto panel = x.waitForWindow("ZEL");
     const auto projection = x.waitForWindow("Projektionsfenster");
     ASSERT_TRUE(panel && projection) << "the program's windows did not appear";
