@@ -413,11 +413,14 @@ TEST_F(OnTheDesktop, ARunPausedForAnotherProgramSaysForHowLong) {
     xdotool({"windowactivate", "--sync", hex(other)});
     ASSERT_TRUE(eventually([&] { return x.activeWindow() == other; }));
     const Clock::time_point left = Clock::now();
-    // The other window stays the active one for two seconds, looked at all along.
-    while (Clock::now() - left < std::chrono::seconds(2)) {
-        ASSERT_EQ(x.activeWindow(), other);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    // The other window stays the active one for two seconds, looked at on every poll: the
+    // pause must last long enough for its length to be told from the switches around it.
+    bool stayedActive = true;
+    ASSERT_TRUE(eventually([&] {
+        stayedActive = stayedActive && x.activeWindow() == other;
+        return !stayedActive || Clock::now() - left >= std::chrono::seconds(2);
+    }));
+    ASSERT_TRUE(stayedActive) << "the other window lost the focus during the pause";
     const Clock::time_point returnAsked = Clock::now();
     xdotool({"windowactivate", "--sync", hex(panel)});
     ASSERT_TRUE(eventually([&] { return x.activeWindow() == panel; }));
