@@ -1,8 +1,13 @@
 #include "ui/form_layout.h"
 
+#include "ui/window_frame.h"
+
+#include <QBasicTimer>
 #include <QEvent>
 #include <QScreen>
+#include <QTimerEvent>
 #include <algorithm>
+#include <optional>
 
 namespace bounce {
 
@@ -28,9 +33,12 @@ void appendTabStops(QWidget* control, std::vector<QWidget*>& stops) {
 // Keeps a window on its screen each time it is shown. The window manager's frame is known
 // only once it has framed the window, after the window was shown; so the place is set before
 // the window is shown, for the frame known so far, and set again until the framed window
-// stands there. While the window manager frames a window, Qt may report passing places, and
-// a window manager may insist on a place of its own, so it is set a few times at most. Where
-// the window is moved later, by the operator or the window manager, it stays.
+// stands there. The window manager may frame the window without Qt hearing of it, so the
+// frame is looked at on a short timer, from the showing until it stands at its place, for a
+// few seconds at most. While the window manager frames and places a window, the frame passes
+// through places of the way; it is moved only once two looks find it at the same place, and
+// a few times at most, as a window manager may insist on a place of its own. Where the window
+// is moved later, by the operator or the window manager, it stays.
 class KeepOnScreen : public QObject {
   public:
     explicit KeepOnScreen(QWidget& window) : QObject(&window), window_(window) {
@@ -38,44 +46,85 @@ class KeepOnScreen : public QObject {
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::Show) {
+        if (event->type() == QEvent::Show) {
             // The frame's place as asked for; the window system may not know it yet.
             asked_ = window_.pos();
-            settings_ = 0;
-            placing_ = true;
-            placeFrame();
-        } else if (type == QEvent::Hide) {
-            placing_ = false;
-        } else if (placing_ &&
-                   (type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize)) {
-            const QRect frame = window_.frameGeometry();
-            placing_ = frame.size() == window_.size() || frame.topLeft() != asked_;
-            if (placing_) {
-                placeFrame();
-            }
+            lastFrame_.reset();
+            framedMoves_ = 0;
+            looks_ = 0;
+            timer_.start(kLookIntervalMs, this);
+            look();
+        } else if (event->type() == QEvent::Hide) {
+            timer_.stop();
         }
         return false;
     }
 
-  private:
-    static constexpr int kMostSettings = 5;
-
-    void placeFrame() {
-        if (window_.screen() == nullptr || settings_ == kMostSettings) {
+  protected:
+    void timerEvent(QTimerEvent* event) override {
+        if (event->timerId() != timer_.timerId()) {
             return;
         }
-        ++settings_;
-        asked_ = placeOnScreen(QRect(asked_, window_.frameGeometry().size()),
-                               window_.screen()->availableGeometry());
-        window_.move(asked_);
+        look();
+        if (timer_.isActive() && ++looks_ == kMostLooks) {
+            timer_.stop();
+        }
+    }
+
+  private:
+    static constexpr int kMostFramedMoves = 5;
+    static constexpr int kLookIntervalMs = 50;
+    static constexpr int kMostLooks = 100;
+
+    void look() {
+        if (window_.screen() == nullptr) {
+            return;
+        }
+        const QRect area = window_.screen()->availableGeometry();
+        const std::optional<QRect> frame = knownFrame();
+        if (!frame) {
+            // Until the frame is known, the place only changes with the window's size.
+            const QPoint inside = placeOnScreen(QRect(asked_, window_.size()), area);
+            if (inside != asked_) {
+                moveTo(inside);
+            }
+            return;
+        }
+        const QPoint inside = placeOnScreen(QRect(asked_, frame->size()), area);
+        if (frame->topLeft() == asked_ && inside == asked_) {
+            timer_.stop();
+        } else if (frame != lastFrame_) {
+            lastFrame_ = frame;
+        } else if (framedMoves_ < kMostFramedMoves) {
+            ++framedMoves_;
+            lastFrame_.reset();
+            moveTo(inside);
+        }
+    }
+
+    // The frame as the window manager announces it, or else as Qt has it once Qt knows one.
+    std::optional<QRect> knownFrame() const {
+        if (const std::optional<QRect> announced = announcedFrame(window_)) {
+            return announced;
+        }
+        const QRect frame = window_.frameGeometry();
+        if (frame.size() == window_.size()) {
+            return std::nullopt;
+        }
+        return frame;
+    }
+
+    void moveTo(const QPoint& place) {
+        asked_ = place;
+        window_.move(place);
     }
 
     QWidget& window_;
     QPoint asked_;
-    int settings_ = 0;
-    // From its showing until the framed window stands where it was put.
-    bool placing_ = false;
+    std::optional<QRect> lastFrame_;
+    QBasicTimer timer_;
+    int framedMoves_ = 0;
+    int looks_ = 0;
 };
 
 }  // namespace
