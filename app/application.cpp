@@ -65,9 +65,7 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         TProjektionsfenster projektionsfenster(profile.fields);
         showProjectionWindow(projektionsfenster);
 
-        StimulusEngine engine(
-            profile, {projektionsfenster.DXDraw1(), projektionsfenster.DXDraw2(),
-                      projektionsfenster.DXImageList1(), projektionsfenster.DXImageList2()});
+        StimulusEngine engine(profile, projektionsfenster.fields());
         hauptformular.DXTimer1.setOnTimer(
             [&engine](int lagCount) { engine.DXTimer1Timer(lagCount); });
         // A run's timing is counted from its start; when it ends, however it does, whoever
@@ -79,9 +77,7 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
 
         TOKBottomDlg okBottomDlg(profile, hauptformular);
 
-        TMonitoreichen monitoreichen({projektionsfenster.DXDraw1(), projektionsfenster.DXDraw2(),
-                                      projektionsfenster.DXImageList1(),
-                                      projektionsfenster.DXImageList2()});
+        TMonitoreichen monitoreichen(projektionsfenster.fields());
 
         std::optional<TForm5> form5;
         if (profile.switches.hasEmptyForm) {

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "app/error_box.h"
-#include "engine/captions.h"
+#include "ui/captions.h"
 #include "ui/qt_text.h"
 
 namespace bounce {

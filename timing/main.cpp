@@ -49,8 +49,7 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
         return kExitCannotRun;
     }
 
-    StimulusEngine engine(profile, {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(),
-                                    window.DXImageList2()});
+    StimulusEngine engine(profile, window.fields());
     SteadyMillisecondClock clock;
     int steps = 0;
     FrameTimer timer(clock, [&](int lagCount) {

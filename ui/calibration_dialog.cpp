@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "engine/captions.h"
+#include "ui/captions.h"
 #include "ui/form_font.h"
 #include "ui/qt_text.h"
 

@@ -1,6 +1,6 @@
 #include "ui/form5.h"
 
-#include "engine/captions.h"
+#include "ui/captions.h"
 #include "ui/form_font.h"
 #include "ui/qt_text.h"
 

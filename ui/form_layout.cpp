@@ -1,6 +1,6 @@
 #include "ui/form_layout.h"
 
-#include "ui/window_frame.h"
+#include "display/x11/window_frame.h"
 
 #include <QBasicTimer>
 #include <QEvent>
@@ -95,10 +95,14 @@ class KeepOnScreen : public QObject {
             timer_.stop();
         } else if (frame != lastFrame_) {
             lastFrame_ = frame;
-        } else if (framedMoves_ < kMostFramedMoves) {
+        } else {
             ++framedMoves_;
             lastFrame_.reset();
             moveTo(inside);
+            if (framedMoves_ == kMostFramedMoves) {
+                // Where the window stands after this move is the window manager's choice.
+                timer_.stop();
+            }
         }
     }
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "display/x11/frame_timer_driver.h"
-#include "engine/captions.h"
 #include "engine/start_selections.h"
 #include "engine/stimulus_engine.h"
 #include "ui/button.h"
 #include "ui/calibration_dialog.h"
+#include "ui/captions.h"
 #include "ui/form_font.h"
 #include "ui/form_layout.h"
 #include "ui/ok_bottom_dlg.h"

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/captions.h"
 #include "engine/option_tables.h"
 #include "engine/start_selections.h"
+#include "ui/captions.h"
 #include "ui/form_font.h"
 #include "ui/form_layout.h"
 #include "ui/hauptformular.h"

@@ -19,8 +19,7 @@ struct WindowRig {
     explicit WindowRig(const BuildProfile& profile, const PresentOptions& options = {})
         : window(profile.fields, options),
           choices(testing::movingDots(profile.switches.directionSet)),
-          engine(profile, {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(),
-                           window.DXImageList2()}),
+          engine(profile, window.fields()),
           timer(clock, [this](int lagCount) {
               engine.DXTimer1Timer(lagCount);
               if (onStep) {

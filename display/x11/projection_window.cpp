@@ -6,8 +6,6 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
-#include <exception>
-#include <utility>
 
 #include "display/timing_report.h"
 #include "profiles/picture_lists.h"

@@ -9,6 +9,7 @@
 #include "display/field_output.h"
 #include "display/picture_list.h"
 #include "display/present_log.h"
+#include "display/stimulus_fields.h"
 #include "display/x11/realtime.h"
 #include "display/x11/x_field_output.h"
 #include "display/x11/x_present.h"
@@ -35,6 +36,8 @@ class TProjektionsfenster : public QWidget {
     DrawingControl& DXDraw2() { return DXDraw2_; }
     PictureList& DXImageList1() { return DXImageList1_; }
     PictureList& DXImageList2() { return DXImageList2_; }
+    // Both fields with their picture lists, for the engine and the calibration.
+    StimulusFields fields() { return {DXDraw1_, DXDraw2_, DXImageList1_, DXImageList2_}; }
 
     // The area in which the controls' places count, (0, 0) being its top-left corner.
     QWidget& clientArea() const { return *documentArea_; }

@@ -40,9 +40,7 @@ class CalibrationDialogTest : public QObject {
     void init() {
         window_ = std::make_unique<TProjektionsfenster>(bounce9Profile.fields);
         window_->showMaximisedAndSetUp();
-        dialog_ = std::make_unique<TMonitoreichen>(
-            StimulusFields{window_->DXDraw1(), window_->DXDraw2(), window_->DXImageList1(),
-                           window_->DXImageList2()});
+        dialog_ = std::make_unique<TMonitoreichen>(window_->fields());
     }
 
     void cleanup() {

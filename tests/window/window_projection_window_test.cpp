@@ -151,8 +151,7 @@ class ProjectionWindowTest : public QObject {
         window.showMaximisedAndSetUp();
         QCOMPARE(window.presentMethod(), method);
         OperatorChoices choices = testing::movingDots(profile->switches.directionSet);
-        StimulusEngine engine(*profile, {window.DXDraw1(), window.DXDraw2(), window.DXImageList1(),
-                                         window.DXImageList2()});
+        StimulusEngine engine(*profile, window.fields());
 
         choices.startButtonCaption = engine.ToggleRun(choices).startButtonCaption;
         const StimulusState start = engine.state();
@@ -226,8 +225,7 @@ class ProjectionWindowTest : public QObject {
         TProjektionsfenster window(bounce9Profile.fields);
         window.showMaximisedAndSetUp();
         OperatorChoices choices = testing::movingDots(bounce9Profile.switches.directionSet);
-        StimulusEngine engine(bounce9Profile, {window.DXDraw1(), window.DXDraw2(),
-                                               window.DXImageList1(), window.DXImageList2()});
+        StimulusEngine engine(bounce9Profile, window.fields());
         PresentSurface(window.DXDraw1());
 
         choices.startButtonCaption = engine.ToggleRun(choices).startButtonCaption;

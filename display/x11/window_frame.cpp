@@ -1,28 +1,25 @@
-#include "ui/window_frame.h"
+#include "display/x11/window_frame.h"
 
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
+
+#include "display/x11/x_reply.h"
 
 namespace bounce {
 
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, FreeReply>;
-
+// Interned once: the program keeps one connection to its X server.
 xcb_atom_t frameExtentsAtom(xcb_connection_t* connection) {
-    constexpr char name[] = "_NET_FRAME_EXTENTS";
-    const ReplyPointer<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr));
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    static const xcb_atom_t atom = [connection] {
+        constexpr char name[] = "_NET_FRAME_EXTENTS";
+        const auto reply = own(xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr));
+        return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    }();
+    return atom;
 }
 
 }  // namespace
@@ -41,7 +38,7 @@ std::optional<QRect> announcedFrame(const QWidget& window) {
     if (extentsAtom == XCB_ATOM_NONE) {
         return std::nullopt;
     }
-    const ReplyPointer<xcb_get_property_reply_t> extents(xcb_get_property_reply(
+    const auto extents = own(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, id, extentsAtom, XCB_ATOM_CARDINAL, 0, 4),
         nullptr));
     if (!extents || extents->type != XCB_ATOM_CARDINAL || extents->format != 32 ||
@@ -51,12 +48,12 @@ std::optional<QRect> announcedFrame(const QWidget& window) {
     // Left, right, top, bottom.
     const auto* edge = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
 
-    const ReplyPointer<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    const auto geometry =
+        own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
     if (!geometry) {
         return std::nullopt;
     }
-    const ReplyPointer<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+    const auto origin = own(xcb_translate_coordinates_reply(
         connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr));
     if (!origin) {
         return std::nullopt;
