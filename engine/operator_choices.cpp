@@ -35,4 +35,11 @@ int OperatorChoices::item(RadioGroup group) const {
     return itemOf(*this, group);
 }
 
+DirectionGroups directionGroups(const FeatureSwitches& switches, const OperatorChoices& choices) {
+    if (switches.hasTransferTest && choices.transferTestChecked) {
+        return {.left = RadioGroup::RadioGroup3, .right = RadioGroup::RadioGroup5};
+    }
+    return {.left = RadioGroup::RadioGroup2, .right = RadioGroup::RadioGroup4};
+}
+
 }  // namespace bounce

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/colour.h"
+#include "profiles/build_profile.h"
 
 namespace bounce {
 
@@ -42,5 +43,16 @@ struct OperatorChoices {
 
     friend bool operator==(const OperatorChoices&, const OperatorChoices&) = default;
 };
+
+// The groups that a Start reads the two sides' directions from.
+struct DirectionGroups {
+    RadioGroup left = RadioGroup::RadioGroup2;
+    RadioGroup right = RadioGroup::RadioGroup4;
+};
+
+// The second column's groups where the deliverable has the "&Transfer-Test" check box and it is
+// ticked, the first column's otherwise. The engine and bounce-record both go by it, so that a
+// recording reads the same groups as a Start on the forms.
+DirectionGroups directionGroups(const FeatureSwitches& switches, const OperatorChoices& choices);
 
 }  // namespace bounce

@@ -26,11 +26,11 @@ void StimulusEngine::readOptions(const OperatorChoices& choices) {
     applyDotSize(choices.RadioGroup7, state_.leftDotPicture);
     applyDotSize(choices.RadioGroup8, state_.rightDotPicture);
     applyStimulusKind(choices.RadioGroup1, state_.stimulusBackground);
-    const bool transferTest = profile_.switches.hasTransferTest && choices.transferTestChecked;
-    applyDirection(transferTest ? choices.RadioGroup3 : choices.RadioGroup2, state_.left,
-                   state_.leftDotPicture, state_.stimulusBackground);
-    applyDirection(transferTest ? choices.RadioGroup5 : choices.RadioGroup4, state_.right,
-                   state_.rightDotPicture, state_.stimulusBackground);
+    const DirectionGroups groups = directionGroups(profile_.switches, choices);
+    applyDirection(choices.item(groups.left), state_.left, state_.leftDotPicture,
+                   state_.stimulusBackground);
+    applyDirection(choices.item(groups.right), state_.right, state_.rightDotPicture,
+                   state_.stimulusBackground);
 }
 
 PanelChange StimulusEngine::ToggleRun(const OperatorChoices& choices,

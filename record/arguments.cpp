@@ -195,18 +195,14 @@ Request parseArguments(std::span<const std::string_view> arguments) {
     const std::span<const std::string_view> directions =
         full ? std::span<const std::string_view>(kDirectionCaptions)
              : std::span<const std::string_view>(kReducedDirectionCaptions);
-    // With the Transfer-Test ticked, a Start reads the second column's groups.
-    const RadioGroup leftGroup =
-        choices.transferTestChecked ? RadioGroup::RadioGroup3 : RadioGroup::RadioGroup2;
-    const RadioGroup rightGroup =
-        choices.transferTestChecked ? RadioGroup::RadioGroup5 : RadioGroup::RadioGroup4;
+    const DirectionGroups sides = directionGroups(settings.profile->switches, choices);
     const struct {
         std::string_view option;
         RadioGroup group;
         std::span<const std::string_view> captions;
     } groups[] = {{"--kind", RadioGroup::RadioGroup1, kStimulusKindCaptions},
-                  {"--left", leftGroup, directions},
-                  {"--right", rightGroup, directions},
+                  {"--left", sides.left, directions},
+                  {"--right", sides.right, directions},
                   {"--left-dot", RadioGroup::RadioGroup7, kDotSizeCaptions},
                   {"--right-dot", RadioGroup::RadioGroup8, kDotSizeCaptions}};
     for (const auto& group : groups) {
