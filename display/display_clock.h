@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "display/pacing_clock.h"
 #include "display/present_log.h"
 
 namespace bounce {
@@ -60,23 +61,11 @@ enum class ServerKind {
     XWayland,
 };
 
-// Which clock paced a run, and why.
-enum class PacingClock {
-    // The server's blank clock, checked against the display's mode.
-    Display,
-    // The server's blank clock; the mode gives no rate to check it against.
-    NotChecked,
-    // The server's blank clock under XWayland: the compositor's frame clock.
-    Compositor,
-    // The software clock at the mode's rate: the server's clock runs at another rate.
-    SoftwareNotDisplays,
-    // The software clock: the window lies on no CRTC, where the server's clock is a timer.
-    SoftwareNoCrtc,
-    // The software clock: the server has no blank clock (no Present extension).
-    SoftwareNoPresent,
-    // The software clock, as asked for (bounce-timing --fallback).
-    SoftwareAskedFor,
-};
+// Two clocks whose rates differ by more than this part of the mode's rate, in percent, are not
+// one: a display's own blank clock measured over a few blanks lies far closer to its mode's
+// rate, a timer standing in for it far off (60 Hz against 74.90 Hz is a quarter). The manual
+// page of bounce-timing takes the figure from here.
+inline constexpr double kSameRateTolerancePercent = 0.5;
 
 // Whether the server's clock paced the presents through Present, or the software clock paced
 // plain uploads.
@@ -90,7 +79,7 @@ bool needsMeasurement(PresentMethod available, ServerKind server,
 // The clock that paces a run. `available` is Present where the server has a blank clock and
 // nobody asked for the software one; `measuredHz` is the server's clock's rate as measured at
 // the run's start (0 where it was not measured or reported no blanks). The two rates count as
-// one where they differ by at most half a percent.
+// one where they differ by at most kSameRateTolerancePercent.
 PacingClock judgeClock(PresentMethod available, PresentMethod asked, ServerKind server,
                        const DisplayUnderWindow& display, double measuredHz);
 
@@ -108,9 +97,9 @@ struct RunClock {
     std::string compositingManager;
 };
 
-// Why the run was paced as it was, for the reports, e.g. "the display's", "not checked: the
-// mode gives no rate" or "software clock at the display's 74.90 Hz: the server's blank clock
-// runs at 60.00 Hz".
+// Why the run was paced as it was, for the reports, in the words of kPacingClockWords, e.g. "the
+// display's", "not checked: the mode gives no rate" or "software clock at the display's 74.90 Hz:
+// the server's blank clock runs at 60.00 Hz".
 std::string clockReason(const RunClock& clock);
 
 // The same in a few words for the stop line, e.g. "present (the display's clock)" or

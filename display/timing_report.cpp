@@ -122,19 +122,6 @@ std::string jsonRate(double rate) {
     return rate > 0.0 ? decimalText(rate, 3) : "null";
 }
 
-const char* clockKind(PacingClock clock) {
-    switch (clock) {
-        case PacingClock::Display:
-            return "display";
-        case PacingClock::NotChecked:
-            return "not checked";
-        case PacingClock::Compositor:
-            return "xwayland";
-        default:
-            return "software";
-    }
-}
-
 std::string textCompositingManager(const std::string& name) {
     return name.empty() ? "none" : name;
 }
@@ -202,7 +189,7 @@ std::string jsonReport(const RunTiming& run, const RunClock& clock, bool sharedM
         (clock.compositingManager.empty() ? std::string("null")
                                           : jsonString(clock.compositingManager)) +
         ", \"realtime_scheduling\": " + jsonRealtime(realtime) +
-        ", \"clock\": " + jsonString(clockKind(clock.clock)) +
+        ", \"clock\": " + jsonString(wordsOf(clock.clock).kind) +
         ", \"clock_reason\": " + jsonString(clockReason(clock)) +
         ", \"server_clock_hz\": " + jsonRate(clock.serverHz) + ", ";
     return text +

@@ -115,6 +115,7 @@ struct WordsCase {
     const char* name;
     RunClock clock;
     PresentMethod method;
+    const char* kind;
     const char* reason;
     const char* summary;
 };
@@ -124,6 +125,7 @@ class Words : public ::testing::TestWithParam<WordsCase> {};
 TEST_P(Words, SayWhichClockPacedTheRunAndWhy) {
     const WordsCase& c = GetParam();
     EXPECT_EQ(methodOf(c.clock.clock), c.method);
+    EXPECT_EQ(wordsOf(c.clock.clock).kind, c.kind);
     EXPECT_EQ(clockReason(c.clock), c.reason);
     EXPECT_EQ(clockSummary(c.clock), c.summary);
 }
@@ -141,35 +143,37 @@ INSTANTIATE_TEST_SUITE_P(
     Display, Words,
     ::testing::Values(
         WordsCase{"Display", paced(PacingClock::Display, dummyAt(kDummyHz), 74.93, 0.0), kPresent,
-                  "the display's", "present (the display's clock)"},
+                  "display", "the display's", "present (the display's clock)"},
         WordsCase{"NotChecked", paced(PacingClock::NotChecked, dummyAt(0.0), 0.0, 0.0), kPresent,
-                  "not checked: the mode gives no rate",
+                  "not checked", "not checked: the mode gives no rate",
                   "present (clock not checked: the mode gives no rate)"},
         WordsCase{"Compositor", paced(PacingClock::Compositor, dummyAt(60.0), 0.0, 0.0), kPresent,
-                  "XWayland: the Wayland compositor's frame clock",
+                  "xwayland", "XWayland: the Wayland compositor's frame clock",
                   "present (XWayland: the Wayland compositor's frame clock)"},
         WordsCase{"NotTheDisplays",
                   paced(PacingClock::SoftwareNotDisplays, dummyAt(kDummyHz), 60.003, kDummyHz),
-                  kFallback,
+                  kFallback, "software",
                   "software clock at the display's 74.90 Hz: the server's blank clock runs at "
                   "60.00 Hz",
                   "software clock (the server's clock is not the display's)"},
         WordsCase{"NoBlanksReported",
                   paced(PacingClock::SoftwareNotDisplays, dummyAt(kDummyHz), 0.0, kDummyHz),
-                  kFallback,
+                  kFallback, "software",
                   "software clock at the display's 74.90 Hz: the server's blank clock reported "
                   "no blanks",
                   "software clock (the server's clock is not the display's)"},
         WordsCase{"OnNoCrtc", paced(PacingClock::SoftwareNoCrtc, {}, 0.0, 60.0), kFallback,
-                  "software clock at 60.00 Hz: the window lies on no display",
+                  "software", "software clock at 60.00 Hz: the window lies on no display",
                   "software clock (the window lies on no display)"},
-        WordsCase{
-            "NoPresent", paced(PacingClock::SoftwareNoPresent, dummyAt(kDummyHz), 0.0, kDummyHz),
-            kFallback, "software clock at the display's 74.90 Hz: the server has no blank clock",
-            "software clock (the server has no blank clock)"},
+        WordsCase{"NoPresent",
+                  paced(PacingClock::SoftwareNoPresent, dummyAt(kDummyHz), 0.0, kDummyHz),
+                  kFallback, "software",
+                  "software clock at the display's 74.90 Hz: the server has no blank clock",
+                  "software clock (the server has no blank clock)"},
         WordsCase{"AskedForOnAModeWithoutRate",
                   paced(PacingClock::SoftwareAskedFor, dummyAt(0.0), 0.0, 60.0), kFallback,
-                  "software clock at 60.00 Hz: asked for", "software clock (asked for)"}),
+                  "software", "software clock at 60.00 Hz: asked for",
+                  "software clock (asked for)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

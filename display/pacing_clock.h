@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace bounce {
+
+// Which clock paced a run, and why.
+enum class PacingClock {
+    // The server's blank clock, checked against the display's mode.
+    Display,
+    // The server's blank clock; the mode gives no rate to check it against.
+    NotChecked,
+    // The server's blank clock under XWayland: the compositor's frame clock.
+    Compositor,
+    // The software clock at the mode's rate: the server's clock runs at another rate.
+    SoftwareNotDisplays,
+    // The software clock: the window lies on no CRTC, where the server's clock is a timer.
+    SoftwareNoCrtc,
+    // The software clock: the server has no blank clock (no Present extension).
+    SoftwareNoPresent,
+    // The software clock, as asked for (bounce-timing --fallback).
+    SoftwareAskedFor,
+};
+
+// What the stop line and the reports of bounce-timing say of one clock. These are the only
+// place its words are written; README.md and the manual pages refer here.
+struct PacingClockWords {
+    PacingClock clock;
+    // Whether the software clock paced plain uploads rather than the server's clock presents.
+    bool software;
+    // The JSON report's "clock".
+    std::string_view kind;
+    // The stop line's words in the brackets after "present" or "software clock".
+    std::string_view stopLine;
+    // The text report's "clock" line, after "software clock at [the display's] R Hz: " for a
+    // software clock.
+    std::string_view reason;
+    // Whether the reason goes on with the server's clock's measured rate, " runs at R Hz", or
+    // with " reported no blanks" where it was measured without any.
+    bool reasonNamesServerRate;
+};
+
+inline constexpr std::array<PacingClockWords, 7> kPacingClockWords{{
+    {.clock = PacingClock::Display,
+     .software = false,
+     .kind = "display",
+     .stopLine = "the display's clock",
+     .reason = "the display's",
+     .reasonNamesServerRate = false},
+    {.clock = PacingClock::NotChecked,
+     .software = false,
+     .kind = "not checked",
+     .stopLine = "clock not checked: the mode gives no rate",
+     .reason = "not checked: the mode gives no rate",
+     .reasonNamesServerRate = false},
+    {.clock = PacingClock::Compositor,
+     .software = false,
+     .kind = "xwayland",
+     .stopLine = "XWayland: the Wayland compositor's frame clock",
+     .reason = "XWayland: the Wayland compositor's frame clock",
+     .reasonNamesServerRate = false},
+    {.clock = PacingClock::SoftwareNotDisplays,
+     .software = true,
+     .kind = "software",
+     .stopLine = "the server's clock is not the display's",
+     .reason = "the server's blank clock",
+     .reasonNamesServerRate = true},
+    {.clock = PacingClock::SoftwareNoCrtc,
+     .software = true,
+     .kind = "software",
+     .stopLine = "the window lies on no display",
+     .reason = "the window lies on no display",
+     .reasonNamesServerRate = false},
+    {.clock = PacingClock::SoftwareNoPresent,
+     .software = true,
+     .kind = "software",
+     .stopLine = "the server has no blank clock",
+     .reason = "the server has no blank clock",
+     .reasonNamesServerRate = false},
+    {.clock = PacingClock::SoftwareAskedFor,
+     .software = true,
+     .kind = "software",
+     .stopLine = "asked for",
+     .reason = "asked for",
+     .reasonNamesServerRate = false},
+}};
+
+constexpr const PacingClockWords& wordsOf(PacingClock clock) {
+    return kPacingClockWords[static_cast<std::size_t>(clock)];
+}
+
+// The table is read by the clock's value, so each row must sit at its own clock's place.
+constexpr bool eachClockHasItsOwnRow() {
+    for (std::size_t i = 0; i < kPacingClockWords.size(); ++i) {
+        if (static_cast<std::size_t>(kPacingClockWords[i].clock) != i) {
+            return false;
+        }
+    }
+    return kPacingClockWords.size() == static_cast<std::size_t>(PacingClock::SoftwareAskedFor) + 1;
+}
+static_assert(eachClockHasItsOwnRow());
+
+}  // namespace bounce
