@@ -17,7 +17,8 @@ namespace bounce::record {
 // The usage line: "usage: bounce-record <bounce9|...> --out DIR ...".
 std::string usage();
 
-// Frame names have five digits, so that they sort in the order of their steps.
+// Frame names have five digits, so that they sort in the order of their steps. The manual
+// page takes the limits and defaults from here.
 inline constexpr int kMaximumSteps = 99999;
 inline constexpr int kDefaultSteps = 600;
 inline constexpr int kDefaultRefresh = 60;

@@ -12,9 +12,6 @@ namespace bounce {
 
 namespace {
 
-// Far more than a display test needs, and small enough that a run ends within the hour.
-constexpr int kMostSteps = 100000;
-
 constexpr std::array<std::string_view, 3> kOptions{"--fallback", "--json", "--steps"};
 
 }  // namespace
@@ -51,9 +48,9 @@ std::optional<TimingArguments> parseTimingArguments(std::span<const std::string>
             const auto [end, problem] =
                 std::from_chars(value.data(), value.data() + value.size(), steps);
             if (problem != std::errc() || end != value.data() + value.size() || steps < 1 ||
-                steps > kMostSteps) {
-                error = "--steps takes a whole number from 1 to " + std::to_string(kMostSteps) +
-                        ", not \"" + value + "\"";
+                steps > kMostTimingSteps) {
+                error = "--steps takes a whole number from 1 to " +
+                        std::to_string(kMostTimingSteps) + ", not \"" + value + "\"";
                 return std::nullopt;
             }
             parsed.steps = steps;

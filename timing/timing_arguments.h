@@ -9,10 +9,16 @@
 
 namespace bounce {
 
+// The frame steps of a test where none are asked for, and the most that may be: far more
+// than a display test needs, and few enough that a run ends within the hour. The manual page
+// takes both from here.
+inline constexpr int kDefaultTimingSteps = 600;
+inline constexpr int kMostTimingSteps = 100000;
+
 // What bounce-timing was asked to do.
 struct TimingArguments {
     const BuildProfile* profile = nullptr;
-    int steps = 600;
+    int steps = kDefaultTimingSteps;
     PresentMethod method = PresentMethod::Present;
     bool json = false;
 };
