@@ -26,11 +26,11 @@
 #include <string>
 #include <vector>
 
-#include "display/realtime_scheduling.h"
-#include "display/x11/frame_timer_driver.h"
-#include "display/x11/vertical_blank.h"
+#include "display/qt/frame_timer_driver.h"
+#include "display/vertical_blank.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
+#include "realtime/realtime_scheduling.h"
 #include "window_rig.h"
 
 namespace bounce {
