@@ -21,6 +21,11 @@ TEST(PresentTimeline, TheFirstPresentOfARunAimsAtTheClocksNextBlank) {
     timeline.startRun();
     EXPECT_TRUE(timeline.needsNextBlank());
     EXPECT_EQ(timeline.nextTarget(101), 101u);
+    completeOn(timeline, 101);
+    // A run started while the last one still ran.
+    timeline.startRun();
+    EXPECT_TRUE(timeline.needsNextBlank());
+    EXPECT_EQ(timeline.nextTarget(130), 130u);
 }
 
 TEST(PresentTimeline, APresentOfARunFollowsThePreviousOneWhateverTheClockSays) {
