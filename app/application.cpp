@@ -16,9 +16,10 @@
 #include "app/run_stop_line.h"
 #include "app/tarvo_application.h"
 #include "app/termination_signals.h"
+#include "display/qt/projection_window.h"
 #include "display/steady_clock.h"
-#include "display/x11/projection_window.h"
 #include "engine/stimulus_engine.h"
+#include "profiles/projection_fields.h"
 #include "ui/calibration_dialog.h"
 #include "ui/colour_dialog.h"
 #include "ui/form5.h"
@@ -62,12 +63,14 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         // is attached to the later ones at the end.
         THauptformular hauptformular(profile, clock, *bell);
 
-        TProjektionsfenster projektionsfenster(profile.fields);
+        TProjektionsfenster projektionsfenster(projectionFields(profile.fields));
         showProjectionWindow(projektionsfenster);
 
         StimulusEngine engine(profile, projektionsfenster.fields());
         hauptformular.DXTimer1.setOnTimer(
             [&engine](int lagCount) { engine.DXTimer1Timer(lagCount); });
+        hauptformular.DXTimer1.setOnResume(
+            [&projektionsfenster] { projektionsfenster.resumeTimedRun(); });
         // A run's timing is counted from its start; when it ends, however it does, whoever
         // started the program reads in one line whether the run kept its timing.
         RunStopLine stopLine(projektionsfenster, hauptformular.DXTimer1);

@@ -4,7 +4,7 @@
 
 #include "app/error_box.h"
 #include "app/set_up_texts.h"
-#include "display/x11/projection_window.h"
+#include "display/qt/projection_window.h"
 #include "ui/form_font.h"
 
 namespace bounce {

@@ -5,7 +5,7 @@
 
 #include "app/display_loss.h"
 #include "display/pause_report.h"
-#include "display/x11/projection_window.h"
+#include "display/qt/projection_window.h"
 
 namespace bounce {
 

@@ -15,8 +15,8 @@ enum class PresentTiming {
     Immediately,
 };
 
-// Why a drawing control could not be set up. The operator reads it in the words of
-// app/set_up_texts.h.
+// Why a drawing control could not be set up. The program tells the operator in words of its
+// own (setUpText).
 enum class SetUpFailure {
     // No connection to the display server could be made for the fields.
     NoConnection,

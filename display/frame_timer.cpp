@@ -69,8 +69,12 @@ void FrameTimer::notePauses() {
         // Unsigned difference: correct across the clock's wrap-around.
         add(pauses_, *pausedFor_, at - pausedSince_);
     }
+    const bool resumed = pausedFor_ && !now && enabled_;
     pausedFor_ = now;
     pausedSince_ = at;
+    if (resumed && onResume_) {
+        onResume_();
+    }
 }
 
 RunPauses FrameTimer::pauses() const {

@@ -41,6 +41,9 @@ class FrameTimer {
 
     // What a tick runs. A timer made before what it drives gets its handler here.
     void setOnTimer(Handler onTimer) { onTimer_ = std::move(onTimer); }
+    // What runs when a pause of the enabled timer ends, before the tick that follows it: the
+    // frames that follow a pause can't keep the pace of those before it.
+    void setOnResume(std::function<void()> onResume) { onResume_ = std::move(onResume); }
 
     bool enabled() const { return enabled_; }
     // Setting the value it already has changes nothing, not even the time of the last tick.
@@ -79,6 +82,7 @@ class FrameTimer {
 
     const MillisecondClock& clock_;
     Handler onTimer_;
+    std::function<void()> onResume_;
     bool enabled_ = false;
     bool activeOnly_ = true;
     bool active_ = true;

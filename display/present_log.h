@@ -39,7 +39,7 @@ struct PresentRecord {
     PresentMode mode = PresentMode::Copy;
 
     // Whether the present missed its blank, as the pacing rule counts it (see
-    // PresentTimeline::nextTarget in display/x11/present_timeline.h).
+    // PresentTimeline::nextTarget in display/present_timeline.h).
     bool missed() const { return completedMsc > targetMsc || mode == PresentMode::Skip; }
 };
 

@@ -5,7 +5,7 @@
 #include "display/display_clock.h"
 #include "display/frame_timer.h"
 #include "display/present_log.h"
-#include "display/realtime_scheduling.h"
+#include "realtime/realtime_scheduling.h"
 
 namespace bounce {
 

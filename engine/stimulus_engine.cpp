@@ -97,7 +97,7 @@ void StimulusEngine::DXTimer1Timer(int /*lagCount*/) {
                 kPatternIndex);
 
     // The right field first: the pacing rule of PresentTimeline::nextTarget
-    // (display/x11/present_timeline.h) turns this order into the frame step's two blanks.
+    // (display/present_timeline.h) turns this order into the frame step's two blanks.
     PresentSurface(fields_.DXDraw2);
     PresentSurface(fields_.DXDraw1);
 }

@@ -12,11 +12,12 @@
 #include "app/error_box.h"
 #include "app/set_up_texts.h"
 #include "display/frame_timer.h"
+#include "display/qt/frame_timer_driver.h"
+#include "display/qt/projection_window.h"
 #include "display/steady_clock.h"
 #include "display/timing_report.h"
-#include "display/x11/frame_timer_driver.h"
-#include "display/x11/projection_window.h"
 #include "engine/stimulus_engine.h"
+#include "profiles/projection_fields.h"
 #include "timing/timing_arguments.h"
 #include "timing/timing_choices.h"
 
@@ -38,7 +39,7 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
     QApplication application(qtArgc, qtArgv);
     watchDisplayConnection();
 
-    TProjektionsfenster window(profile.fields, {.method = arguments.method});
+    TProjektionsfenster window(projectionFields(profile.fields), {.method = arguments.method});
     // As in the programs, a field that cannot be set up is shown in an error box at once.
     window.showMaximisedAndSetUp([&window](const SetUpError& error) {
         showErrorBox(&window, QString::fromUtf8(setUpText(error)));
@@ -61,6 +62,7 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
     timer.setInterval(1);
     // The test measures the display, whichever window has the focus.
     timer.setActiveOnly(false);
+    timer.setOnResume([&window] { window.resumeTimedRun(); });
     FrameTimerDriver driver(timer);
 
     // The clicks of "&Start" and "&Stopp", shown as the panel shows them.

@@ -1,6 +1,6 @@
 #include "ui/form_layout.h"
 
-#include "display/x11/window_frame.h"
+#include "display/qt/window_frame.h"
 
 #include <QBasicTimer>
 #include <QEvent>

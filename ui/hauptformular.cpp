@@ -5,7 +5,7 @@
 #include <cassert>
 #include <vector>
 
-#include "display/x11/frame_timer_driver.h"
+#include "display/qt/frame_timer_driver.h"
 #include "engine/start_selections.h"
 #include "engine/stimulus_engine.h"
 #include "ui/button.h"

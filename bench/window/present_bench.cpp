@@ -10,6 +10,9 @@
 //   process may have it or RealtimeKit gives it; the counters realtime and realtimekit say
 //   whether it did, and dropped whether the real-time time limit took it away) and once
 //   without; the counters come from the projection window's log of presents;
+// - pacedStep: frame steps called one after another, every present on the server's blank
+//   clock, counting the process's write calls per present: the connection writes once for
+//   each request it then waits on, so the figure tells how many round trips a present takes;
 // - softwareBlank: how late the waits of the software blank clock, the fallback for servers
 //   without a blank clock, end after their blank.
 #include <benchmark/benchmark.h>
@@ -18,13 +21,16 @@
 #include <QScreen>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <string>
 #include <vector>
 
-#include "display/realtime_scheduling.h"
-#include "display/x11/frame_timer_driver.h"
-#include "display/x11/vertical_blank.h"
+#include "display/qt/frame_timer_driver.h"
+#include "display/vertical_blank.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
+#include "realtime/realtime_scheduling.h"
 #include "window_rig.h"
 
 namespace bounce {
@@ -85,6 +91,39 @@ void pacedRun(benchmark::State& state, const BuildProfile* profile, bool realtim
     }
 }
 
+// The write calls the process has made so far, as the kernel counts them (/proc/self/io).
+std::uint64_t writeCalls() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value) {
+        if (key == "syscw:") {
+            return value;
+        }
+    }
+    return 0;
+}
+
+void pacedStep(benchmark::State& state, const BuildProfile* profile) {
+    WindowRig rig(*profile, {.realtimeRuns = false});
+    if (!rig.isSetUp()) {
+        state.SkipWithError("the drawing controls could not be set up");
+        return;
+    }
+    rig.start();
+    const std::uint64_t writesBefore = writeCalls();
+    for (auto _ : state) {
+        rig.engine.DXTimer1Timer(1);
+    }
+    const std::uint64_t writes = writeCalls() - writesBefore;
+    const RunTiming run = rig.window.presentLog().run();
+    rig.stop();
+    state.counters["presents"] = static_cast<double>(run.presents);
+    state.counters["late"] = static_cast<double>(run.late);
+    state.counters["writes_per_present"] =
+        static_cast<double>(writes) / static_cast<double>(std::max<std::uint64_t>(run.presents, 1));
+}
+
 void softwareBlank(benchmark::State& state) {
     const SoftwareVerticalBlank blank(refreshPeriod(60.0));
     std::vector<double> lateness;
@@ -114,6 +153,10 @@ int main(int argc, char** argv) {
         const std::string name(profile->version.name);
         benchmark::RegisterBenchmark(("frameStepNoWait/" + name).c_str(), bounce::frameStepNoWait,
                                      profile);
+        benchmark::RegisterBenchmark(("pacedStep/" + name).c_str(), bounce::pacedStep, profile)
+            ->Iterations(600)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
         for (const bool realtime : {true, false}) {
             benchmark::RegisterBenchmark(
                 ("pacedRun/" + name + (realtime ? "/realtime" : "/ordinary")).c_str(),

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "display/x11/frame_timer_driver.h"
+#include "display/qt/frame_timer_driver.h"
 #include "profiles/deliverables.h"
 #include "window_rig.h"
 

@@ -7,17 +7,18 @@
 #include <functional>
 
 #include "display/frame_timer.h"
+#include "display/qt/projection_window.h"
 #include "display/steady_clock.h"
-#include "display/x11/projection_window.h"
 #include "engine/stimulus_engine.h"
 #include "moving_dots.h"
 #include "profiles/build_profile.h"
+#include "profiles/projection_fields.h"
 
 namespace bounce {
 
 struct WindowRig {
     explicit WindowRig(const BuildProfile& profile, const PresentOptions& options = {})
-        : window(profile.fields, options),
+        : window(projectionFields(profile.fields), options),
           choices(testing::movingDots(profile.switches.directionSet)),
           engine(profile, window.fields()),
           timer(clock, [this](int lagCount) {
@@ -26,6 +27,7 @@ struct WindowRig {
                   onStep();
               }
           }) {
+        timer.setOnResume([this] { window.resumeTimedRun(); });
         window.showMaximisedAndSetUp();
         QApplication::processEvents();
     }

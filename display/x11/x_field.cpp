@@ -1,5 +1,5 @@
 // The X side of one stimulus field: its resources on the server and its presents.
-#include "display/x11/x_present.h"
+#include "display/x11/x_field.h"
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "display/field_output.h"
+#include "display/x11/x_present.h"
 #include "display/x11/x_reply.h"
 #include "display/x11/x_request_error.h"
 #include "display/x11/x_visual.h"
@@ -289,18 +290,24 @@ void XField::present(const Surface& surface) {
         return;
     }
     upload(surface);
-    PresentTimeline& timeline = connection_.timeline();
-    if (connection_.method() == PresentMethod::Fallback) {
-        timeline.recordSoftwarePresent(presentOnSoftwareClock());
-    } else if (const std::optional<PresentRecord> shown = presentOnServerClock()) {
-        timeline.recordServerPresent(*shown);
+    const std::optional<PresentRecord> shown = connection_.method() == PresentMethod::Fallback
+                                                   ? presentOnSoftwareClock()
+                                                   : presentOnServerClock();
+    if (shown) {
+        connection_.timeline().record(*shown);
     }
 }
 
 PresentRecord XField::presentOnSoftwareClock() {
-    const SoftwareVerticalBlank& clock = connection_.timeline().softwareClock();
-    const std::uint64_t target =
-        connection_.waitsForBlank() ? clock.wait() : clock.blankAt(BlankClock::now());
+    const PresentTimeline& timeline = connection_.timeline();
+    const SoftwareVerticalBlank& clock = timeline.softwareClock();
+    std::uint64_t target = 0;
+    if (connection_.waitsForBlank()) {
+        const std::uint64_t blank = clock.wait();
+        target = timeline.nextTarget(blank);
+    } else {
+        target = clock.blankAt(BlankClock::now());
+    }
     copyToWindow();
     // The copy is on the screen once the server has answered a request sent after it.
     connection_.sync();
@@ -320,11 +327,15 @@ std::optional<PresentRecord> XField::presentOnServerClock() {
     PresentTimeline& timeline = connection_.timeline();
     std::uint64_t target = 0;
     if (wait) {
-        const std::optional<std::uint64_t> current = connection_.currentMsc(*this);
-        if (!current) {
-            return std::nullopt;
+        std::optional<std::uint64_t> nextBlank;
+        if (timeline.needsNextBlank()) {
+            const std::optional<std::uint64_t> current = connection_.currentMsc(*this);
+            if (!current) {
+                return std::nullopt;
+            }
+            nextBlank = *current + 1;
         }
-        target = timeline.nextTarget(*current);
+        target = timeline.nextTarget(nextBlank);
     }
     const std::uint32_t serial = timeline.nextSerial();
     // A copy, never a flip: the pixmap is the field's memory and must stay its own.
@@ -360,8 +371,11 @@ void XField::keepUnseen(const Surface& surface) {
         return;
     }
     upload(surface);
+    PresentTimeline& timeline = connection_.timeline();
+    // The server's blanks went on unseen: the next present that is seen aims afresh.
+    timeline.loseTrack();
     if (connection_.waitsForBlank()) {
-        connection_.timeline().softwareClock().wait();
+        timeline.softwareClock().wait();
     }
 }
 

@@ -1,35 +1,22 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
-#include <functional>
 
 #include "display/field_output.h"
+#include "display/field_window.h"
 #include "display/present_log.h"
-#include "display/x11/x_present.h"
-
-class QWidget;
+#include "display/x11/x_field.h"
 
 namespace bounce {
 
-class ControlWindow;
+class XPresentConnection;
 
 // One drawing control's place on the screen: a native child window of its own, into which
 // the X server copies the control's pixels on a blank of its own clock. The window system
 // clips every copy to what is visible of the window.
 class XFieldOutput : public FieldOutput {
   public:
-    // Makes the control's window, hidden, inside `parent` under the object name `name`; it
-    // appears once connected.
-    XFieldOutput(QWidget& parent, const QString& name, XPresentConnection& connection, Field side);
-    ~XFieldOutput() override;
-    XFieldOutput(const XFieldOutput&) = delete;
-    XFieldOutput& operator=(const XFieldOutput&) = delete;
-
-    QWidget& container() const { return *container_; }
-
-    // What to do when the window system asks for the control to be drawn again.
-    void setRepaintHandler(std::function<void()> handler);
+    XFieldOutput(FieldWindow& window, XPresentConnection& connection, Field side);
 
     // The server's name of the pixmap that holds the control's pixels, for tests.
     std::uint32_t pixmapId() const { return field_.pixmap(); }
@@ -41,15 +28,13 @@ class XFieldOutput : public FieldOutput {
     bool isLost() const override;
     bool restore() override;
     void present(const Surface& surface, PresentTiming timing) override;
-    void moveTo(int left, int top) override;
+    void moveTo(int left, int top) override { window_.moveTo(left, top); }
 
   private:
-    std::uint32_t windowId() const;
-    int toLogical(int devicePixels) const;
+    std::uint32_t windowId() const { return static_cast<std::uint32_t>(window_.handle()); }
 
+    FieldWindow& window_;
     XField field_;
-    ControlWindow* window_;
-    QWidget* container_;
 };
 
 }  // namespace bounce

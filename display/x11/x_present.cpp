@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "display/field_output.h"
+#include "display/x11/x_field.h"
 #include "display/x11/x_reply.h"
 #include "display/x11/x_request_error.h"
 

@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-#include "display/x11/realtime.h"
+#include "realtime/realtime_run.h"
 
 namespace bounce {
 namespace {

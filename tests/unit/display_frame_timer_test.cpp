@@ -229,6 +229,27 @@ TEST(FrameTimer, ADialogKeepsItFromTickingAndTheTicksCarryOnAfterIt) {
     EXPECT_EQ(rig.lags, (std::vector<int>{300}));
 }
 
+TEST(FrameTimer, TheEndOfAPauseOfTheEnabledTimerIsToldOnce) {
+    TimerRig rig;
+    int resumes = 0;
+    rig.timer.setOnResume([&resumes] { ++resumes; });
+    rig.timer.setApplicationActive(false);
+    rig.timer.setApplicationActive(true);
+    EXPECT_EQ(resumes, 0) << "no pause while the timer is off";
+
+    rig.timer.setEnabled(true);
+    rig.timer.setDialogOpen(true);
+    rig.timer.setApplicationActive(false);
+    rig.timer.setApplicationActive(true);
+    EXPECT_EQ(resumes, 0) << "the dialog still keeps it paused";
+    rig.timer.setDialogOpen(false);
+    EXPECT_EQ(resumes, 1);
+
+    rig.timer.setDialogOpen(true);
+    rig.timer.setEnabled(false);
+    EXPECT_EQ(resumes, 1) << "a run that ends does not go on";
+}
+
 TEST(FrameTimer, APauseAcrossTheClocksWrapAroundCountsItsLength) {
     TimerRig rig;
     rig.clock.milliseconds = 0xFFFFFF00u;

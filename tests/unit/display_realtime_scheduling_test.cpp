@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "display/realtime_scheduling.h"
+#include "realtime/realtime_scheduling.h"
 
 namespace bounce {
 namespace {

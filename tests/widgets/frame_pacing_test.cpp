@@ -4,8 +4,8 @@
 #include <QtTest>
 #include <chrono>
 
+#include "display/qt/frame_timer_driver.h"
 #include "display/steady_clock.h"
-#include "display/x11/frame_timer_driver.h"
 
 namespace bounce {
 

@@ -6,8 +6,9 @@
 #include <QTest>
 #include <memory>
 
-#include "display/x11/projection_window.h"
+#include "display/qt/projection_window.h"
 #include "profiles/bounce9.h"
+#include "profiles/projection_fields.h"
 #include "support/screen_check.h"
 #include "support/screen_colours.h"
 #include "support/x_window.h"
@@ -38,7 +39,7 @@ class CalibrationDialogTest : public QObject {
     void initTestCase() { depth_ = RootImage::grab().depth(); }
 
     void init() {
-        window_ = std::make_unique<TProjektionsfenster>(bounce9Profile.fields);
+        window_ = std::make_unique<TProjektionsfenster>(projectionFields(bounce9Profile.fields));
         window_->showMaximisedAndSetUp();
         dialog_ = std::make_unique<TMonitoreichen>(window_->fields());
     }

@@ -5,8 +5,9 @@
 #include <QTest>
 
 #include "display/decimal_text.h"
-#include "display/x11/projection_window.h"
+#include "display/qt/projection_window.h"
 #include "profiles/bounce9.h"
+#include "profiles/projection_fields.h"
 
 namespace bounce {
 namespace {
@@ -29,7 +30,7 @@ class DisplayChangeTest : public QObject {
     void cleanup() { xrandr({QStringLiteral("--mode"), QStringLiteral("1280x1024_75.00")}); }
 
     void aModeChangeIsSeenAtTheNextRunsStart() {
-        TProjektionsfenster window(bounce9Profile.fields);
+        TProjektionsfenster window(projectionFields(bounce9Profile.fields));
         window.showMaximisedAndSetUp();
 
         window.startTimedRun();
@@ -50,7 +51,7 @@ class DisplayChangeTest : public QObject {
     }
 
     void aWindowOnNoDisplayIsPacedByTheSoftwareClock() {
-        TProjektionsfenster window(bounce9Profile.fields);
+        TProjektionsfenster window(projectionFields(bounce9Profile.fields));
         window.showMaximisedAndSetUp();
         xrandr({QStringLiteral("--off")});
         window.startTimedRun();

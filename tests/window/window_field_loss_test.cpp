@@ -11,6 +11,7 @@
 #include <string>
 
 #include "display/present_log.h"
+#include "display/x11/x_field.h"
 #include "display/x11/x_present.h"
 
 namespace bounce {

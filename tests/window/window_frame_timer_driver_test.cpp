@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "display/qt/frame_timer_driver.h"
 #include "display/steady_clock.h"
-#include "display/x11/frame_timer_driver.h"
 
 namespace bounce {
 

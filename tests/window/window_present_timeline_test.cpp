@@ -1,67 +1,140 @@
-// The pacing rule of the projection window's presents.
-#include <gtest/gtest.h>
-
+// The pacing rule on a real run of the projection window on an X server's blank clock: each
+// present of a run aims at the blank right after the one the previous present completed on,
+// and counts late when it came later.
+#include <QTest>
 #include <chrono>
 #include <cstdint>
-#include <optional>
-#include <string>
+#include <thread>
+#include <vector>
 
-#include "display/present_log.h"
-#include "display/x11/present_timeline.h"
+#include "display/qt/projection_window.h"
+#include "engine/stimulus_engine.h"
+#include "moving_dots.h"
+#include "profiles/bounce9.h"
+#include "profiles/projection_fields.h"
 
 namespace bounce {
 namespace {
 
 using namespace std::chrono_literals;
 
-struct NextTargetCase {
-    const char* name;
-    // The blank the last present completed on, if one did.
-    std::optional<std::uint64_t> lastCompleted;
-    std::uint64_t current;
-    std::uint64_t expected;
-};
+// Longer than two blanks at 60 Hz, the rate of the test's server.
+constexpr auto kPastTwoBlanks = 40ms;
 
-class NextTarget : public ::testing::TestWithParam<NextTargetCase> {};
-
-TEST_P(NextTarget, IsTheBlankAfterBothTheCurrentOneAndTheLastCompletedPresent) {
-    const NextTargetCase& c = GetParam();
-    PresentTimeline timeline(16ms);
-    if (c.lastCompleted) {
-        timeline.recordServerPresent({.field = Field::Right,
-                                      .targetMsc = *c.lastCompleted,
-                                      .completedMsc = *c.lastCompleted});
+// The presents of the current run, oldest first.
+std::vector<PresentRecord> runPresents(const PresentLog& log) {
+    std::vector<PresentRecord> presents;
+    for (auto n = static_cast<std::size_t>(log.run().presents); n > 0; --n) {
+        presents.push_back(log.newest(n - 1));
     }
-    EXPECT_EQ(timeline.nextTarget(c.current), c.expected);
+    return presents;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NextTarget,
-    ::testing::Values(NextTargetCase{"NothingPresentedYet", std::nullopt, 100, 101},
-                      // The left field follows the right one, which has just completed on the
-                      // current blank: it goes on the next one.
-                      NextTargetCase{"RightFieldCompletedOnTheCurrentBlank", 100, 100, 101},
-                      // The server's counter lags behind the present it reported: the next
-                      // present still comes after that one.
-                      NextTargetCase{"LastPresentAheadOfTheCounter", 102, 100, 103},
-                      NextTargetCase{"LastPresentLongAgo", 40, 100, 101}),
-    [](const auto& info) { return std::string(info.param.name); });
+class PresentTimelineTest : public QObject {
+    Q_OBJECT
 
-TEST(PresentTimeline, SoftwarePresentsLeaveTheServersTargetsAlone) {
-    PresentTimeline timeline(16ms);
-    timeline.recordSoftwarePresent({.field = Field::Right,
-                                    .targetMsc = 500,
-                                    .completedMsc = 500,
-                                    .mode = PresentMode::Software});
-    EXPECT_EQ(timeline.nextTarget(100), 101u);
-    EXPECT_EQ(timeline.log().run().presents, 1u);
-}
+  public:
+    PresentTimelineTest()
+        : window_(projectionFields(bounce9Profile.fields)),
+          choices_(testing::movingDots(bounce9Profile.switches.directionSet)),
+          engine_(bounce9Profile, window_.fields()) {}
 
-TEST(PresentTimeline, EverySerialIsNew) {
-    PresentTimeline timeline(16ms);
-    const std::uint32_t first = timeline.nextSerial();
-    EXPECT_NE(timeline.nextSerial(), first);
-}
+  private:
+    void startRun() {
+        choices_.startButtonCaption = engine_.ToggleRun(choices_).startButtonCaption;
+        window_.startTimedRun();
+    }
+    void stopRun() {
+        choices_.startButtonCaption = engine_.ToggleRun(choices_).startButtonCaption;
+        window_.endTimedRun();
+    }
+    void steps(int count) {
+        for (int step = 0; step < count; ++step) {
+            engine_.DXTimer1Timer(1);
+        }
+    }
+
+    // Every present but the run's first and the one at `aimedAfresh` follows the previous one
+    // on the next blank, the right field goes first in every frame step, and the run counts
+    // late exactly the presents that came after their blank or that the server skipped.
+    void checkRule(const std::vector<PresentRecord>& presents, std::size_t aimedAfresh = 0) {
+        std::uint64_t late = 0;
+        for (std::size_t i = 0; i < presents.size(); ++i) {
+            const PresentRecord& present = presents[i];
+            QCOMPARE(present.field, i % 2 == 0 ? Field::Right : Field::Left);
+            if (i > 0 && i != aimedAfresh) {
+                QCOMPARE(present.targetMsc, presents[i - 1].completedMsc + 1);
+            }
+            if (present.completedMsc > present.targetMsc || present.mode == PresentMode::Skip) {
+                ++late;
+            }
+        }
+        QCOMPARE(window_.presentLog().run().late, late);
+    }
+
+  private slots:
+    void initTestCase() {
+        window_.showMaximisedAndSetUp();
+        QVERIFY(window_.DXDraw1().isSetUp() && window_.DXDraw2().isSetUp());
+        QCOMPARE(window_.presentMethod(), PresentMethod::Present);
+    }
+
+    // The first present of a run asks the server afresh: it aims after the current blank,
+    // not after a present from before the run.
+    void everyPresentOfARunFollowsThePreviousOne() {
+        PresentSurface(window_.DXDraw1());
+        const std::uint64_t beforeRun = window_.presentLog().newest(0).completedMsc;
+        std::this_thread::sleep_for(kPastTwoBlanks);
+        startRun();
+        steps(30);
+        const std::vector<PresentRecord> presents = runPresents(window_.presentLog());
+        checkRule(presents);
+        stopRun();
+
+        QCOMPARE(presents.size(), std::size_t{60});
+        QVERIFY2(presents.front().targetMsc > beforeRun + 2,
+                 qPrintable(QStringLiteral("first target %1, blank before the run %2")
+                                .arg(presents.front().targetMsc)
+                                .arg(beforeRun)));
+    }
+
+    // A frame step the program itself starts after its blank has passed is a dropped frame.
+    void aStepStartedLateCountsLate() {
+        startRun();
+        steps(2);
+        std::this_thread::sleep_for(kPastTwoBlanks);
+        steps(1);
+        const std::vector<PresentRecord> presents = runPresents(window_.presentLog());
+        checkRule(presents);
+        stopRun();
+
+        QCOMPARE(presents.size(), std::size_t{6});
+        QVERIFY(presents[4].missed());
+    }
+
+    // After a pause the next present aims afresh rather than at a blank long past.
+    void aPauseMakesTheNextPresentAimAfresh() {
+        startRun();
+        steps(2);
+        std::this_thread::sleep_for(kPastTwoBlanks);
+        window_.resumeTimedRun();
+        steps(1);
+        const std::vector<PresentRecord> presents = runPresents(window_.presentLog());
+        checkRule(presents, 4);
+        stopRun();
+
+        QCOMPARE(presents.size(), std::size_t{6});
+        QVERIFY(presents[4].targetMsc > presents[3].completedMsc + 2);
+    }
+
+  private:
+    TProjektionsfenster window_;
+    OperatorChoices choices_;
+    StimulusEngine engine_;
+};
 
 }  // namespace
 }  // namespace bounce
+
+QTEST_MAIN(bounce::PresentTimelineTest)
+#include "window_present_timeline_test.moc"

@@ -8,13 +8,14 @@
 #include <QTest>
 
 #include "app/projection_window_start.h"
-#include "display/x11/projection_window.h"
+#include "display/qt/projection_window.h"
 #include "engine/stimulus_engine.h"
 #include "moving_dots.h"
 #include "profiles/bounce15.h"
 #include "profiles/bounce3.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
+#include "profiles/projection_fields.h"
 #include "support/error_boxes.h"
 #include "support/root_image.h"
 #include "support/screen_check.h"
@@ -115,7 +116,7 @@ class ProjectionWindowTest : public QObject {
     void opensMaximisedBlackWithBothFieldsSetUp_data() { profiles_data(); }
     void opensMaximisedBlackWithBothFieldsSetUp() {
         QFETCH(const BuildProfile*, profile);
-        TProjektionsfenster window(profile->fields);
+        TProjektionsfenster window(projectionFields(profile->fields));
         window.showMaximisedAndSetUp();
 
         QVERIFY(window.DXDraw1().isSetUp());
@@ -147,7 +148,7 @@ class ProjectionWindowTest : public QObject {
     void framesOfARunReachTheScreenExactly() {
         QFETCH(const BuildProfile*, profile);
         QFETCH(PresentMethod, method);
-        TProjektionsfenster window(profile->fields, {.method = method});
+        TProjektionsfenster window(projectionFields(profile->fields), {.method = method});
         window.showMaximisedAndSetUp();
         QCOMPARE(window.presentMethod(), method);
         OperatorChoices choices = testing::movingDots(profile->switches.directionSet);
@@ -182,7 +183,7 @@ class ProjectionWindowTest : public QObject {
     }
     void everyPictureReachesTheScreenInTheScreensColours() {
         QFETCH(const BuildProfile*, profile);
-        TProjektionsfenster window(profile->fields);
+        TProjektionsfenster window(projectionFields(profile->fields));
         window.showMaximisedAndSetUp();
         const int depth = RootImage::grab().depth();
         QVERIFY2(testing::screenValue(depth, kUnderPictures).has_value(),
@@ -222,7 +223,7 @@ class ProjectionWindowTest : public QObject {
     // A run counts its own presents, and its stop sums them up in one line: here five frame
     // steps of two presents each, and the two presents of the stop.
     void aRunSumsUpItsTimingInOneLine() {
-        TProjektionsfenster window(bounce9Profile.fields);
+        TProjektionsfenster window(projectionFields(bounce9Profile.fields));
         window.showMaximisedAndSetUp();
         OperatorChoices choices = testing::movingDots(bounce9Profile.switches.directionSet);
         StimulusEngine engine(bounce9Profile, window.fields());
@@ -248,7 +249,7 @@ class ProjectionWindowTest : public QObject {
     // In bouncewide the fields share the client column 512, where DXDraw2 lies above DXDraw1,
     // whichever of them was presented last.
     void sharedColumnShowsDXDraw2() {
-        TProjektionsfenster window(bouncewideProfile.fields);
+        TProjektionsfenster window(projectionFields(bouncewideProfile.fields));
         window.showMaximisedAndSetUp();
         fillAndPresent(window.DXDraw2(), ToDeviceColor(window.DXDraw2(), clRed));
         fillAndPresent(window.DXDraw1(), kRawWhite);
@@ -268,7 +269,7 @@ class ProjectionWindowTest : public QObject {
     // A fill alone changes nothing on the screen; when the window system asks for the field
     // again after another window covered it, the field shows its current surface.
     void uncoveredFieldShowsItsCurrentSurface() {
-        TProjektionsfenster window(bounce9Profile.fields);
+        TProjektionsfenster window(projectionFields(bounce9Profile.fields));
         window.showMaximisedAndSetUp();
         // Whatever the window manager still does to the new window is done before the check
         // that a fill alone changes nothing.
@@ -299,7 +300,7 @@ class ProjectionWindowTest : public QObject {
     // client) are noticed at the next present, made anew by the next IsDrawable, and the field
     // starts black, as after any loss; then it draws as before.
     void lostPixmapIsRestored() {
-        TProjektionsfenster window(bounce9Profile.fields);
+        TProjektionsfenster window(projectionFields(bounce9Profile.fields));
         window.showMaximisedAndSetUp();
         fillAndPresent(window.DXDraw1(), kRawWhite);
         fillAndPresent(window.DXDraw2(), kRawWhite);
@@ -326,7 +327,7 @@ class ProjectionWindowTest : public QObject {
     void failedSetUpIsReportedAndTheOtherFieldWorks() {
         BuildProfile oversized = bounce9Profile;
         oversized.fields.draw2.width = 40000;
-        TProjektionsfenster window(oversized.fields);
+        TProjektionsfenster window(projectionFields(oversized.fields));
 
         const QStringList boxes = errorBoxesDuring([&window] { showProjectionWindow(window); });
 
@@ -345,7 +346,7 @@ class ProjectionWindowTest : public QObject {
     }
 
     void closingThroughTheFrameOnlyHides() {
-        TProjektionsfenster window(bounce9Profile.fields);
+        TProjektionsfenster window(projectionFields(bounce9Profile.fields));
         window.showMaximisedAndSetUp();
         QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
 
@@ -359,7 +360,7 @@ class ProjectionWindowTest : public QObject {
     // Scroll bars appear only while the client area is smaller than the fields' extent of
     // 765 x 615 pixels.
     void scrollBarsOnlyOnASmallerClientArea() {
-        TProjektionsfenster window(bounce9Profile.fields);
+        TProjektionsfenster window(projectionFields(bounce9Profile.fields));
         window.showMaximisedAndSetUp();
         window.showNormal();
         const auto* scrollArea = window.findChild<QScrollArea*>();
@@ -374,7 +375,7 @@ class ProjectionWindowTest : public QObject {
 
     // Restored from the maximised state, the window takes a client area of 591 x 321, centred.
     void restoredWindowTakes591By321Centred() {
-        TProjektionsfenster window(bounce9Profile.fields);
+        TProjektionsfenster window(projectionFields(bounce9Profile.fields));
         window.showMaximisedAndSetUp();
 
         window.showNormal();

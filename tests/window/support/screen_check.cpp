@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "display/x11/projection_window.h"
+#include "display/qt/projection_window.h"
 
 namespace bounce::testing {
 

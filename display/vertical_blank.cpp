@@ -1,4 +1,4 @@
-#include "display/x11/vertical_blank.h"
+#include "display/vertical_blank.h"
 
 #include <thread>
 

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "display/x11/vertical_blank.h"
+#include "display/vertical_blank.h"
 
 namespace bounce {
 namespace {

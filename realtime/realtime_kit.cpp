@@ -1,4 +1,4 @@
-#include "display/x11/realtime_kit.h"
+#include "realtime/realtime_kit.h"
 
 #include <systemd/sd-bus.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "display/realtime_scheduling.h"
+#include "realtime/realtime_scheduling.h"
 
 namespace bounce {
 

@@ -1,4 +1,4 @@
-#include "display/x11/projection_window.h"
+#include "display/qt/projection_window.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "display/timing_report.h"
-#include "profiles/picture_lists.h"
+#include "display/x11/x_field_backend.h"
 
 namespace bounce {
 
@@ -39,19 +39,19 @@ PresentOptions withScreenRate(PresentOptions options, const QScreen* screen) {
 
 }  // namespace
 
-TProjektionsfenster::TProjektionsfenster(const FieldsProfile& fields, const PresentOptions& options,
-                                         QWidget* parent)
+TProjektionsfenster::TProjektionsfenster(const ProjectionFields& fields,
+                                         const PresentOptions& options, QWidget* parent)
     : QWidget(parent),
-      DXImageList1_(makePictureList(fields)),
-      DXImageList2_(makePictureList(fields)),
+      DXImageList1_(fields.pictures),
+      DXImageList2_(fields.pictures),
       realtimeRuns_(options.realtimeRuns),
-      connection_(withScreenRate(options, screen())),
       scrollArea_(new QScrollArea(this)),
       documentArea_(new QWidget),
-      output1_(*documentArea_, QStringLiteral("DXDraw1"), connection_, Field::Left),
-      output2_(*documentArea_, QStringLiteral("DXDraw2"), connection_, Field::Right),
-      DXDraw1_(output1_, DXImageList1_, fields.draw1),
-      DXDraw2_(output2_, DXImageList2_, fields.draw2) {
+      window1_(*documentArea_, QStringLiteral("DXDraw1")),
+      window2_(*documentArea_, QStringLiteral("DXDraw2")),
+      backend_(makeXFieldBackend(withScreenRate(options, screen()), window1_, window2_)),
+      DXDraw1_(backend_->output(Field::Left), DXImageList1_, fields.draw1),
+      DXDraw2_(backend_->output(Field::Right), DXImageList2_, fields.draw2) {
     setObjectName(QStringLiteral("Projektionsfenster"));
     setWindowTitle(QStringLiteral("Projektionsfenster"));
     setPalette(blackPalette(palette()));
@@ -70,29 +70,34 @@ TProjektionsfenster::TProjektionsfenster(const FieldsProfile& fields, const Pres
 
     // The controls stand at their places before they are set up, so that they never show
     // anywhere else. DXDraw2, made second, lies above DXDraw1 where the two overlap.
-    output1_.moveTo(fields.draw1.left, fields.draw1.top);
-    output2_.moveTo(fields.draw2.left, fields.draw2.top);
-    output2_.container().raise();
-    output1_.setRepaintHandler([this] { DXDraw1_.repaint(); });
-    output2_.setRepaintHandler([this] { DXDraw2_.repaint(); });
+    window1_.moveTo(fields.draw1.left, fields.draw1.top);
+    window2_.moveTo(fields.draw2.left, fields.draw2.top);
+    window2_.container().raise();
+    window1_.setRepaintHandler([this] { DXDraw1_.repaint(); });
+    window2_.setRepaintHandler([this] { DXDraw2_.repaint(); });
 }
 
 TProjektionsfenster::~TProjektionsfenster() = default;
 
 std::uint32_t TProjektionsfenster::pixmapOf(const DrawingControl& control) const {
-    return &control == &DXDraw1_ ? output1_.pixmapId() : output2_.pixmapId();
+    return backend_->pixmapOf(&control == &DXDraw1_ ? Field::Left : Field::Right);
 }
 
 void TProjektionsfenster::startTimedRun() {
-    connection_.startRun(static_cast<std::uint32_t>(winId()));
+    backend_->startRun(static_cast<NativeWindow>(winId()));
     if (realtimeRuns_) {
         realtime_.begin();
     }
 }
 
+void TProjektionsfenster::resumeTimedRun() {
+    backend_->resumeRun();
+}
+
 std::string TProjektionsfenster::endTimedRun() {
     realtime_.end();
-    return runLine(connection_.log().run(), connection_.runClock());
+    backend_->endRun();
+    return runLine(backend_->log().run(), backend_->runClock());
 }
 
 void TProjektionsfenster::showMaximisedAndSetUp(const SetUpFailureHandler& onFailure) {
@@ -101,7 +106,7 @@ void TProjektionsfenster::showMaximisedAndSetUp(const SetUpFailureHandler& onFai
     showMaximized();
     // A compositing manager would otherwise show the fields a frame of its own later, on its
     // own clock; with the hint, it leaves the window to the server's presents.
-    connection_.bypassCompositor(static_cast<std::uint32_t>(winId()));
+    backend_->bypassCompositor(static_cast<NativeWindow>(winId()));
     for (DrawingControl* control : {&DXDraw1_, &DXDraw2_}) {
         try {
             control->setUp();

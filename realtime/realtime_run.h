@@ -3,7 +3,7 @@
 #include <sched.h>
 #include <signal.h>
 
-#include "display/realtime_scheduling.h"
+#include "realtime/realtime_scheduling.h"
 
 namespace bounce {
 

@@ -1,9 +1,6 @@
-#include "display/x11/window_frame.h"
+#include "display/x11/x_window_frame.h"
 
 #include <xcb/xcb.h>
-
-#include <QGuiApplication>
-#include <cstdint>
 
 #include "display/x11/x_reply.h"
 
@@ -24,16 +21,8 @@ xcb_atom_t frameExtentsAtom(xcb_connection_t* connection) {
 
 }  // namespace
 
-std::optional<QRect> announcedFrame(const QWidget& window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || !window.isVisible() || !window.testAttribute(Qt::WA_WState_Created)) {
-        return std::nullopt;
-    }
-    xcb_connection_t* const connection = x11->connection();
-    if (connection == nullptr) {
-        return std::nullopt;
-    }
-    const auto id = static_cast<xcb_window_t>(window.winId());
+std::optional<Rect> announcedFrame(xcb_connection_t* connection, std::uint32_t window) {
+    const auto id = static_cast<xcb_window_t>(window);
     const xcb_atom_t extentsAtom = frameExtentsAtom(connection);
     if (extentsAtom == XCB_ATOM_NONE) {
         return std::nullopt;
@@ -58,9 +47,14 @@ std::optional<QRect> announcedFrame(const QWidget& window) {
     if (!origin) {
         return std::nullopt;
     }
-    const QRect client(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
-    return client.adjusted(-static_cast<int>(edge[0]), -static_cast<int>(edge[2]),
-                           static_cast<int>(edge[1]), static_cast<int>(edge[3]));
+    const auto left = static_cast<int>(edge[0]);
+    const auto right = static_cast<int>(edge[1]);
+    const auto top = static_cast<int>(edge[2]);
+    const auto bottom = static_cast<int>(edge[3]);
+    return Rect{.left = origin->dst_x - left,
+                .top = origin->dst_y - top,
+                .width = geometry->width + left + right,
+                .height = geometry->height + top + bottom};
 }
 
 }  // namespace bounce

@@ -2,18 +2,23 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "display/display_clock.h"
 #include "display/drawing_control.h"
+#include "display/field_backend.h"
 #include "display/field_output.h"
 #include "display/picture_list.h"
 #include "display/present_log.h"
+#include "display/present_options.h"
+#include "display/projection_fields.h"
+#include "display/qt/qt_field_window.h"
 #include "display/stimulus_fields.h"
-#include "display/x11/realtime.h"
-#include "display/x11/x_field_output.h"
-#include "display/x11/x_present.h"
-#include "profiles/build_profile.h"
+#include "realtime/realtime_run.h"
+#include "realtime/realtime_scheduling.h"
 
 class QScrollArea;
 
@@ -22,13 +27,13 @@ namespace bounce {
 // The projection window: a maximised black window holding the two stimulus fields, DXDraw1
 // on the left and DXDraw2 on the right, each with its own picture list. Everything it shows
 // comes from the drawing controls; the window itself only keeps its client area black. The
-// controls stand where the deliverable's fields are at start-up, and both lists hold its
-// picture set.
+// controls stand where `fields` puts them at start-up, and both lists start as its pictures.
+// The fields reach the screen through a display server's side of them (FieldBackend).
 class TProjektionsfenster : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TProjektionsfenster(const FieldsProfile& fields, const PresentOptions& options = {},
+    explicit TProjektionsfenster(const ProjectionFields& fields, const PresentOptions& options = {},
                                  QWidget* parent = nullptr);
     ~TProjektionsfenster() override;
 
@@ -43,12 +48,12 @@ class TProjektionsfenster : public QWidget {
     QWidget& clientArea() const { return *documentArea_; }
 
     // Every present of both fields, and how they reach the screen.
-    const PresentLog& presentLog() const { return connection_.log(); }
-    PresentMethod presentMethod() const { return connection_.method(); }
+    const PresentLog& presentLog() const { return backend_->log(); }
+    PresentMethod presentMethod() const { return backend_->method(); }
     // The display under the window and the clock that paced the current run.
-    const RunClock& runClock() const { return connection_.runClock(); }
+    const RunClock& runClock() const { return backend_->runClock(); }
     // Whether the server reads both fields from shared memory.
-    bool sharedMemory() const { return output1_.sharedMemory() && output2_.sharedMemory(); }
+    bool sharedMemory() const { return backend_->sharedMemory(); }
     // The server's names of the pixmaps holding the fields, for tests that take them away.
     std::uint32_t pixmapOf(const DrawingControl& control) const;
 
@@ -56,6 +61,9 @@ class TProjektionsfenster : public QWidget {
     // timing is counted afresh, and the presenting thread runs at real-time priority where
     // allowed.
     void startTimedRun();
+    // The run goes on after its frame timer paused: the next present aims afresh
+    // (PresentTimeline::nextTarget).
+    void resumeTimedRun();
     // The run has stopped: ordinary priority again, and one line on how it kept its timing.
     std::string endTimedRun();
     // The real-time scheduling the last run had.
@@ -63,8 +71,8 @@ class TProjektionsfenster : public QWidget {
 
     // Shows the window maximised and sets up both drawing controls, as the window does when
     // it first comes on the screen at start-up. A control whose set-up fails stays not set up,
-    // and the other one works on; `onFailure` hears why (app/set_up_texts.h words it for the
-    // operator) before the next control is set up.
+    // and the other one works on; `onFailure` hears why (setUpText words it for the operator)
+    // before the next control is set up.
     using SetUpFailureHandler = std::function<void(const SetUpError& error)>;
     void showMaximisedAndSetUp(const SetUpFailureHandler& onFailure = {});
 
@@ -77,12 +85,12 @@ class TProjektionsfenster : public QWidget {
     PictureList DXImageList1_;
     PictureList DXImageList2_;
     const bool realtimeRuns_;
-    XPresentConnection connection_;
     RealtimeRun realtime_;
     QScrollArea* scrollArea_;
     QWidget* documentArea_;
-    XFieldOutput output1_;
-    XFieldOutput output2_;
+    QtFieldWindow window1_;
+    QtFieldWindow window2_;
+    std::unique_ptr<FieldBackend> backend_;
     DrawingControl DXDraw1_;
     DrawingControl DXDraw2_;
 };

@@ -1,4 +1,4 @@
-#include "display/x11/frame_timer_driver.h"
+#include "display/qt/frame_timer_driver.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -6,10 +6,10 @@
 
 namespace bounce {
 
-// Where a top-level window's frame lies on the screen as the X server has it now: the window's
-// place on the root window, widened by the frame the window manager announces for it
-// (_NET_FRAME_EXTENTS). Nothing where the window manager has announced no frame (yet), the
-// window is not shown, or the program does not run on X.
+// Where a top-level window's frame lies on the screen as the display server has it now: the
+// window's place widened by the frame the window manager announces for it. Nothing where the
+// window manager has announced no frame (yet), the window is not shown, or the display server
+// announces no frames.
 //
 // Qt learns of a frame only from the next configure notification after it has looked, and a
 // window manager that frames a window in place may send none; the X server's answer is current.

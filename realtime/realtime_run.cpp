@@ -1,4 +1,4 @@
-#include "display/x11/realtime.h"
+#include "realtime/realtime_run.h"
 
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <chrono>
 
-#include "display/x11/realtime_kit.h"
+#include "realtime/realtime_kit.h"
 
 namespace bounce {
 

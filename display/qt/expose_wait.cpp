@@ -1,4 +1,4 @@
-#include "display/x11/expose_wait.h"
+#include "display/qt/expose_wait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "display/x11/control_window.h"
+#include "display/qt/control_window.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "display/realtime_scheduling.h"
+#include "realtime/realtime_scheduling.h"
 
 #include <sched.h>
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "display/display_clock.h"
+#include "display/field_output.h"
+#include "display/field_window.h"
+#include "display/present_log.h"
+
+namespace bounce {
+
+// A display server's side of the projection window's two fields: where their surfaces reach
+// the screen, the log of their presents on one timeline of blanks, and the clock that paces
+// a run. The projection window owns one and knows no display server beyond it.
+class FieldBackend {
+  public:
+    virtual ~FieldBackend() = default;
+
+    // Where the field on `side` presents.
+    virtual FieldOutput& output(Field side) = 0;
+
+    // How the current run presents; before the first run, as the server allows.
+    virtual PresentMethod method() const = 0;
+    // Every present of both fields, and how they reached the screen.
+    virtual const PresentLog& log() const = 0;
+    // The display under the projection window and the clock that paced the current run.
+    virtual const RunClock& runClock() const = 0;
+    // Whether the server reads both fields from shared memory.
+    virtual bool sharedMemory() const = 0;
+    // The server's name of the pixmap holding the field on `side`, for tests that take it away.
+    virtual std::uint32_t pixmapOf(Field side) const = 0;
+
+    // Asks a compositing manager to leave `projectionWindow` to the fields' presents.
+    virtual void bypassCompositor(NativeWindow projectionWindow) = 0;
+    // A run starts: the clock that paces it is chosen for the display under
+    // `projectionWindow`, and its presents are counted afresh.
+    virtual void startRun(NativeWindow projectionWindow) = 0;
+    // The run goes on after its frame timer paused.
+    virtual void resumeRun() = 0;
+    // The run has ended.
+    virtual void endRun() = 0;
+};
+
+}  // namespace bounce

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "display/present_log.h"
+#include "display/refresh_period.h"
+#include "display/vertical_blank.h"
+
+namespace bounce {
+
+// How a projection window presents. The program uses the defaults; the timing tool and the
+// benchmarks choose otherwise to compare the paths.
+struct PresentOptions {
+    // Fallback forces the software-paced upload even where the server has a blank clock.
+    PresentMethod method = PresentMethod::Present;
+    // Whether a present waits for the next blank. Only the benchmark of the drawing itself
+    // turns this off: the fields are then shown as soon as the server gets them.
+    bool waitForBlank = true;
+    // The refresh period of the software clock where no display's mode gives one.
+    BlankClock::duration softwarePeriod = refreshPeriod(0.0);
+    // Whether a run raises the presenting thread to real-time scheduling where allowed; the
+    // benchmarks compare runs without it.
+    bool realtimeRuns = true;
+};
+
+}  // namespace bounce
