@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "display/qt/projection_window.h"
+#include "display/qt/window_frame.h"
 #include "profiles/bounce9.h"
 #include "profiles/projection_fields.h"
 #include "support/screen_check.h"
@@ -200,13 +201,18 @@ class CalibrationDialogTest : public QObject {
         const std::vector<ShownField> fields{{placeOf(draw1()), &image},
                                              {placeOf(draw2()), &image}};
         // The dialog, centred on the screen, lies in front of part of the client area; its
-        // frame is known only once the window manager has put it on the screen.
+        // frame is known only once the window manager has put it on the screen. Qt may not
+        // have heard of that frame yet when the window manager framed the dialog in place, so
+        // the frame the X server has counts too.
         const auto covered = [this] {
             std::vector<QRect> rects;
             if (dialog_->isVisible()) {
                 const qreal ratio = dialog_->devicePixelRatioF();
                 rects.push_back(QRect(dialog_->frameGeometry().topLeft() * ratio,
                                       dialog_->frameGeometry().size() * ratio));
+                if (const std::optional<QRect> frame = announcedFrame(*dialog_)) {
+                    rects.push_back(*frame);
+                }
             }
             return rects;
         };
