@@ -14,12 +14,11 @@ window() {
 }
 
 # The keys that pick moving dots in "Eigenschaften" for deliverable $1, starting from "ok"
-# and walking the dialog's tab order: diagonal dots over the random background on both sides
-# in the full builds; horizontal and vertical dots in bouncewide, which has neither.
+# (scripts/moving-dots.keys, which the tests' operator's hand reads too): the full builds'
+# line, or bouncewide's, which has neither the stimulus kinds nor the diagonals.
 moving_dots_keys() {
-  if [ "$1" = bouncewide ]; then
-    echo Tab Tab Down Down Tab Tab Down Down Down
-  else
-    echo Tab Tab Down Down Down Down Down Tab Down Tab Tab Down Down Down Down
-  fi
+  local build=full
+  [ "$1" = bouncewide ] && build=reduced
+  awk -v build="$build" '$1 == build { $1 = ""; print substr($0, 2) }' \
+    "$(dirname "${BASH_SOURCE[0]}")/moving-dots.keys"
 }

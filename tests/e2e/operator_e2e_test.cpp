@@ -222,6 +222,30 @@ class Operator : public ::testing::Test {
                         expected().DXDraw2.left - expected().DXDraw1.left);
     }
 
+    // Which field still shows only black where it can be seen; empty when both show more.
+    std::string fieldStillBlack(const ScreenImage& image) {
+        const Point origin = x.clientOrigin(projection);
+        const auto lit = [&](const ControlGeometry& field, int visibleWidth) {
+            for (int y = 0; y < field.height; ++y) {
+                for (int x0 = 0; x0 < visibleWidth; ++x0) {
+                    const int sx = origin.x + field.left + x0;
+                    const int sy = origin.y + field.top + y;
+                    if (!covered(sx, sy) && image.raw(sx, sy) != 0) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        if (!lit(expected().DXDraw1, leftVisibleWidth())) {
+            return "the left field is still black";
+        }
+        if (!lit(expected().DXDraw2, expected().DXDraw2.width)) {
+            return "the right field is still black";
+        }
+        return {};
+    }
+
     // Whether two images show the same on both fields.
     bool sameFields(const ScreenImage& a, const ScreenImage& b) {
         const Point origin = x.clientOrigin(projection);
@@ -353,6 +377,12 @@ TEST_F(Operator, ARunShowsExactlyTheFramesOfTheMotionRulesAndStoppingBlanksBothF
     const OperatorChoices choices = chooseMovingDots();
     key(panel, "alt+s");
 
+    // The run reaches the screen a field at a time: the right field first and the left one a
+    // blank or, in a slow build, a few blanks later. Until the left field shows its first frame
+    // it still shows the black of the stopped run, and such a screen shows no frame of the run
+    // on both fields; an operator waits until both fields show the run.
+    ASSERT_EQ(screenEventually([&](const ScreenImage& image) { return fieldStillBlack(image); }),
+              "");
     // Up to a few seconds of frames: a loaded machine shows the run later, not differently.
     constexpr int kFramesSearched = 3000;
     int first = 0;

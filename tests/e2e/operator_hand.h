@@ -15,6 +15,10 @@ void typeInto(Window window, const std::vector<std::string>& keys);
 
 enum class Build { Full, Reduced };
 
+// The keys that pick moving dots in the properties dialog, from "ok" on, as
+// scripts/moving-dots.keys writes them for the build; the scripts read the same file.
+std::vector<std::string> movingDotsKeys(Build build);
+
 // Opens the properties dialog from the panel with "&Eigenschaften" and picks dots that move on
 // both sides in every frame step, then leaves with "ok" and waits for the panel to come back.
 // The full builds take "einzelner Punkt mit Hintergrundpunkten", on the left "diagonal (links

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "operator_hand.h"
 #include "png_file.h"
 #include "program_process.h"
 #include "record_run.h"
@@ -121,11 +122,9 @@ class OtherWindow {
 
 class RecordedFrame : public ::testing::Test {
   protected:
+    // As the operator's hand types: once the window has the keyboard focus.
     void keys(Window window, const std::vector<std::string>& sequence) {
-        std::vector<std::string> arguments{"windowactivate", "--sync", id(window), "key",
-                                           "--delay",        "40"};
-        arguments.insert(arguments.end(), sequence.begin(), sequence.end());
-        e2e::xdotool(arguments);
+        e2e::typeInto(window, sequence);
     }
 
     bool sixteenBits() { return DefaultDepth(x.display(), DefaultScreen(x.display())) == 16; }

@@ -33,8 +33,7 @@ std::string programPath;
 
 // Xvfb's blank clock is a timer in the server, 60 times a second.
 constexpr std::chrono::nanoseconds kBlank = 1'000'000'000ns / 60;
-// Ten seconds of frame steps that the watcher timed: one in fifty of them is 6, a few more
-// than a busy machine costs a run that keeps its pacing.
+// Ten seconds of frame steps that the watcher timed.
 constexpr long kSteps = 300;
 
 // Asks until the answer is yes or `seconds` have passed, so that a slow machine makes the test
@@ -113,23 +112,15 @@ TEST(WhatTheScreenShows, EachFieldChangesEveryTwoBlanksTheRightOneABlankBeforeTh
     ASSERT_NE(screenFile, nullptr) << "to be run inside scripts/with-x-server --fbdir";
     const XvfbScreenFile screen(screenFile);
 
-    // A burst of work elsewhere on the machine can cost a run more blanks than one step in
-    // fifty, so a run that only missed blanks is tried again, up to three runs in all, as the
-    // timing tests do; a program that misses its blanks misses them in every run. A run that
-    // breaks a rule the program alone decides fails at once.
-    PacingVerdict verdict;
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        const WatchedRun run = watchARun(screen);
-        ASSERT_TRUE(run.longEnough)
-            << "the fields changed " << run.changes.size() << " times in a minute, too few for "
-            << kSteps << " frame steps seen in full";
-        EXPECT_EQ(run.exitCode, std::optional<int>(0));
-        verdict = judgePacing(run.changes, kBlank);
-        std::printf("run %d: %s\n", attempt, verdict.describe().c_str());
-        if (verdict.holds() || !verdict.breaks.empty()) {
-            break;
-        }
-    }
+    // One run, judged once: the rules the program alone decides on every step, and late
+    // changes only up to the bound beyond which the pacing itself is broken (screen_pacing.h).
+    const WatchedRun run = watchARun(screen);
+    ASSERT_TRUE(run.longEnough) << "the fields changed " << run.changes.size()
+                                << " times in a minute, too few for " << kSteps
+                                << " frame steps seen in full";
+    EXPECT_EQ(run.exitCode, std::optional<int>(0));
+    const PacingVerdict verdict = judgePacing(run.changes, kBlank);
+    std::printf("%s\n", verdict.describe().c_str());
     EXPECT_GE(verdict.timedSteps, kSteps);
     EXPECT_TRUE(verdict.holds()) << verdict.describe();
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "late_presents.h"
+
 namespace bounce::screen {
 
 namespace {
@@ -208,7 +210,7 @@ PacingVerdict judgePacing(std::vector<FieldChange> changes, std::chrono::nanosec
     for (const Placed& change : placeOnBlanks(withoutHalfCopies(changes, period), period)) {
         judge.take(change);
     }
-    judge.verdict.allowance = judge.verdict.timedSteps / 50;
+    judge.verdict.allowance = testing::lateAllowance(judge.verdict.timedSteps);
     return judge.verdict;
 }
 

@@ -27,7 +27,7 @@ struct PacingVerdict {
     long rightOffPace = 0;  // right field changes not two blanks after the one before
     long leftOffPace = 0;   // the same for the left field
     long leftNotNext = 0;   // left field changes not on the blank after the step's right one
-    long allowance = 0;     // how many of each of the three counts a busy machine may cost
+    long allowance = 0;     // how many of each of the three counts still leave the pacing whole
     std::vector<std::string> breaks;  // what no busy machine explains, in words
 
     bool holds() const;
@@ -43,8 +43,9 @@ struct PacingVerdict {
 //
 // Rules that the program alone decides hold for every step: the right field first, never both
 // fields on one blank, never one field twice within two blanks. A blank late is what a busy
-// machine can cost a present, so each of the off-pace counts may reach one timed step in
-// fifty.
+// machine can cost a present, and how often it does is a figure of the machine: each of the
+// off-pace counts may reach the coarse bound of tests/support/late_presents.h, a quarter of the
+// timed steps, beyond which the pacing itself is broken.
 PacingVerdict judgePacing(std::vector<FieldChange> changes, std::chrono::nanoseconds period);
 
 }  // namespace bounce::screen

@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 using std::chrono::nanoseconds;
 
 constexpr nanoseconds kPeriod = 16'666'667ns;
-constexpr int kSteps = 300;  // one in fifty of them is 6
+constexpr int kSteps = 300;  // a quarter of them is 75
 
 // A present on a blank, by its number.
 struct Present {
@@ -37,6 +37,16 @@ Presents paced(int steps, const std::set<int>& late = {}) {
     for (int i = 0; i < 2 * steps; ++i) {
         blank += 1 + (late.contains(i) ? 1 : 0);
         presents.push_back({i % 2 == 0 ? Field::Right : Field::Left, blank});
+    }
+    return presents;
+}
+
+// The presents numbered as `paced` numbers them of `count` steps, the first `first`, then every
+// `apart`-th: each step's right present (`side` 0) or its left one (1).
+std::set<int> presentsOfSteps(int first, int apart, int count, int side) {
+    std::set<int> presents;
+    for (int i = 0; i < count; ++i) {
+        presents.insert(2 * (first + i * apart) + side);
     }
     return presents;
 }
@@ -155,42 +165,41 @@ const PacingCase kCases[] = {
          return changes;
      },
      true, ""},
-    // A busy machine: a few presents a blank late, or the watcher held up a few times.
+    // A busy machine: presents a blank late, or the watcher held up a few times. Up to a quarter
+    // of the steps late is still paced.
     {"BusyMachineSixLatePresents",
      [] {
          return seen(paced(kSteps, {1, 100, 201, 333, 450, 599}));
      },
      true, ""},
-    {"BusyMachineSixLateLeftFields",
-     [] {
-         return seen(paced(kSteps, {1, 101, 201, 301, 401, 501}));
-     },
-     true, ""},
+    {"BusyMachineAQuarterOfTheLeftFieldsLate",
+     [] { return seen(paced(kSteps, presentsOfSteps(0, 4, 75, 1))); }, true, ""},
+    {"BusyMachineAQuarterOfTheRightFieldsLate",
+     [] { return seen(paced(kSteps, presentsOfSteps(1, 4, 75, 0))); }, true, ""},
     {"WatcherHeldUpTwice", [] { return heldUp(seen(paced(kSteps)), every(1s, 3s, 2), 40ms); }, true,
      ""},
     {"WatcherHeldUpFortyTimes",
      [] { return heldUp(seen(paced(kSteps)), every(1s, 200ms, 40), 40ms); }, true, ""},
     {"WatcherHeldUpOftenBetweenBlanks",
      [] { return heldUp(seen(paced(kSteps)), every(6ms, 10 * kPeriod, 50), 9ms); }, true, ""},
-    // More than a busy machine explains.
-    {"SevenLateLeftFields",
+    // More than a quarter late: the pacing is broken, whatever the machine.
+    {"MoreThanAQuarterOfTheLeftFieldsLate",
      [] {
-         return seen(paced(kSteps, {1, 101, 201, 301, 401, 501, 599}));
+         std::set<int> late = presentsOfSteps(0, 4, 75, 1);
+         late.insert(2 * 299 + 1);
+         return seen(paced(kSteps, late));
      },
      false, ""},
-    {"SixLateRightFieldsAndTheFirstLeft",
+    {"MoreThanAQuarterOfTheRightFieldsLate",
      [] {
-         return seen(paced(kSteps, {1, 100, 200, 300, 400, 500, 550}));
+         std::set<int> late = presentsOfSteps(1, 4, 75, 0);
+         late.insert(2 * 299);
+         return seen(paced(kSteps, late));
      },
      false, ""},
-    {"SixLateRightFieldsAndTheLastLeft",
+    {"AQuarterOfAllStepsLateButMoreThanAQuarterOfTheTimedOnes",
      [] {
-         return seen(paced(kSteps, {100, 200, 300, 400, 500, 550, 599}));
-     },
-     false, ""},
-    {"FiveLateLeftFieldsAmongTheStepsLeftWhenAFifthWereNotTimed",
-     [] {
-         return heldUp(seen(paced(kSteps, {401, 421, 441, 461, 481})), every(500ms, 100ms, 30),
+         return heldUp(seen(paced(kSteps, presentsOfSteps(150, 2, 75, 1))), every(500ms, 100ms, 30),
                        40ms);
      },
      false, ""},

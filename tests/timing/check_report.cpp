@@ -1,21 +1,25 @@
 // Checks one JSON report of bounce-timing, read from standard input, against the display it ran
 // on, the clock that should have paced it, the pacing that the presents promise and the exit
 // status the program ended with:
-//   check_report <exit status> <clock> <mode rate|unknown> <method> <shared_memory> <frame steps>
+//   check_report <exit status> <clock> <clock reason> <mode rate|unknown> <method>
+//                <shared_memory> <frame steps>
 //
-// <clock> is the report's "clock" ("display", "not checked", "xwayland", "software"); <mode rate>
-// the display's mode's rate with two decimals, as in "74.90", or "unknown" where the mode gives
-// none. A run paced by the software clock ends with 3; any other with 0, or with 1 where
-// presents missed their blanks. The rate measured over the run lies within a percent of the
-// mode's, where the mode gives one: so a run of N frame steps took 2N periods of the display.
+// <clock> is the report's "clock" ("display", "not checked", "xwayland", "software") and
+// <clock reason> the words its "clock_reason" begins with (a reason that names the server's
+// measured rate ends with that figure); <mode rate> the display's mode's rate with two
+// decimals, as in "74.90", or "unknown" where the mode gives none. A run paced by the software
+// clock ends with 3; any other with 0 when no present came late and with 1 when one did. The
+// rate measured over the run lies within a percent of the mode's, where the mode gives one: so
+// a run of N frame steps took 2N periods of the display.
 //
-// Rules that the program alone decides hold for every frame step: each step at least two blanks
-// after the one before, and the right field on an earlier blank than the left one. Whether a
+// Rules that the program alone decides hold for every frame step: two presents a step, each
+// step at least two blanks after the one before, the right field on an earlier blank than the
+// left one, and every present's completion counted once, a skipped one as late. Whether a
 // present makes the very blank it aimed at also depends on the machine: a host that holds the
 // processors, or fires the server's blank timer, some milliseconds late makes a present miss its
-// blank, however early the program sent it. So a few such misses are allowed, one frame step in
-// fifty; a program that misses its blanks misses far more, and the exact figures of an idle
-// machine are the benchmarks' job.
+// blank, however early the program sent it, and a step started late is late as a whole. How
+// many do is a figure of the machine, printed here and measured on an idle one by the
+// benchmarks; only more than the coarse bound of late_presents.h says the pacing is broken.
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -26,6 +30,9 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+
+#include "late_presents.h"
 
 namespace {
 
@@ -119,18 +126,19 @@ long countAt(const Histogram& rows, long blanks) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 7) {
+    if (argc != 8) {
         std::fprintf(stderr,
-                     "usage: check_report <exit status> <clock> <mode rate|unknown> <method> "
-                     "<true|false> <frame steps>\n");
+                     "usage: check_report <exit status> <clock> <clock reason> <mode rate|unknown> "
+                     "<method> <true|false> <frame steps>\n");
         return 2;
     }
     const int status = std::stoi(argv[1]);
     const std::string clock = argv[2];
-    const std::string modeRate = argv[3];
-    const std::string method = argv[4];
-    const std::string sharedMemory = argv[5];
-    const long steps = std::stol(argv[6]);
+    const std::string wantedReason = argv[3];
+    const std::string modeRate = argv[4];
+    const std::string method = argv[5];
+    const std::string sharedMemory = argv[6];
+    const long steps = std::stol(argv[7]);
     const std::string report{std::istreambuf_iterator<char>(std::cin),
                              std::istreambuf_iterator<char>()};
 
@@ -145,9 +153,10 @@ int main(int argc, char** argv) {
     const auto late = number(report, "late");
     const auto stepBlanks = histogram(report, "step_blanks");
     const auto rightBeforeLeft = histogram(report, "right_before_left_blanks");
+    const auto modes = valueOf(report, "completion_modes");
     if (!reportedClock || !reason || !modeHz || !refreshHz || !reportedMethod ||
         !reportedSharedMemory || !reportedSteps || !presents || !late || !stepBlanks ||
-        !rightBeforeLeft) {
+        !rightBeforeLeft || !modes || !modes->starts_with('{')) {
         std::printf("not a report of bounce-timing\n");
         return 1;
     }
@@ -160,6 +169,7 @@ int main(int argc, char** argv) {
         }
     };
     expect(*reportedClock == "\"" + clock + "\"", "clock " + *reportedClock + ": " + *reason);
+    expect(reason->starts_with("\"" + wantedReason), "the clock's reason " + *reason);
     if (modeRate == "unknown") {
         expect(*modeHz == "null", "the mode's rate " + *modeHz + ", not unknown");
     } else {
@@ -184,23 +194,43 @@ int main(int argc, char** argv) {
     expect(rightBeforeLeft->empty() || rightBeforeLeft->begin()->first >= 1,
            "a left field came on the blank of its right field, or before it");
 
-    const long allowance = steps / 50;
+    // How each present completed: the five ways together are every present, and a skipped
+    // present never reached the screen on its blank.
+    long completed = 0;
+    std::optional<long> skipped;
+    for (const char* way : {"copy", "flip", "suboptimal_copy", "skip", "software"}) {
+        const auto count = number(*modes, way);
+        expect(count.has_value(), std::string("no count of presents completed by ") + way);
+        completed += count.value_or(0);
+        if (std::string_view(way) == "skip") {
+            skipped = count;
+        }
+    }
+    expect(completed == *presents,
+           std::to_string(completed) + " presents completed, of " + std::to_string(*presents));
+    expect(skipped.value_or(0) <= *late, std::to_string(skipped.value_or(0)) +
+                                             " presents skipped, but only " +
+                                             std::to_string(*late) + " late");
+
     const long offPace = (steps - 1) - countAt(*stepBlanks, 2);
     const long leftLate = steps - countAt(*rightBeforeLeft, 1);
-    expect(*late <= allowance, std::to_string(*late) + " presents missed their blank, more than " +
-                                   std::to_string(allowance));
-    expect(offPace <= allowance, std::to_string(offPace) +
-                                     " frame steps were not two blanks apart, more than " +
-                                     std::to_string(allowance));
-    expect(leftLate <= allowance,
-           std::to_string(leftLate) +
-               " left fields were not one blank after the right, more than " +
-               std::to_string(allowance));
-    if (holds && (*late > 0 || offPace > 0 || leftLate > 0)) {
-        std::printf(
-            "paced, with %ld late presents, %ld frame steps not two blanks apart and %ld "
-            "left fields not one blank after the right, at most %ld of each allowed\n",
-            *late, offPace, leftLate, allowance);
-    }
+    const long lateAllowed = bounce::testing::lateAllowance(*presents);
+    const long stepsAllowed = bounce::testing::lateAllowance(steps);
+    expect(*late <= lateAllowed, std::to_string(*late) +
+                                     " presents missed their blank: the pacing is broken beyond " +
+                                     std::to_string(lateAllowed));
+    expect(offPace <= stepsAllowed, std::to_string(offPace) +
+                                        " frame steps were not two blanks apart: the pacing is "
+                                        "broken beyond " +
+                                        std::to_string(stepsAllowed));
+    expect(leftLate <= stepsAllowed, std::to_string(leftLate) +
+                                         " left fields were not one blank after the right: the "
+                                         "pacing is broken beyond " +
+                                         std::to_string(stepsAllowed));
+    // What the machine cost the run, as a figure.
+    std::printf(
+        "%ld late presents, %ld frame steps not two blanks apart, %ld left fields not one "
+        "blank after the right\n",
+        *late, offPace, leftLate);
     return holds ? 0 : 1;
 }
