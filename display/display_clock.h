@@ -59,6 +59,8 @@ enum class ServerKind {
     Native,
     // XWayland: the Wayland compositor's frame callbacks drive the clock.
     XWayland,
+    // A Wayland compositor, which the fields present to directly.
+    Wayland,
 };
 
 // Two clocks whose rates differ by more than this part of the mode's rate, in percent, are not
@@ -82,6 +84,13 @@ bool needsMeasurement(PresentMethod available, ServerKind server,
 // one where they differ by at most kSameRateTolerancePercent.
 PacingClock judgeClock(PresentMethod available, PresentMethod asked, ServerKind server,
                        const DisplayUnderWindow& display, double measuredHz);
+
+// The clock behind a Wayland compositor's presents, as the flags of `presents`, those of a run
+// that reached the screen, say: the display's where every one of them came at a refresh of the
+// display (vsync) timed by its hardware, the display's refreshes timed by the compositor where
+// every one came at a refresh but some were timed by the compositor, and the compositor's own
+// timer where any came at no refresh of the display, or none reached the screen at all.
+PacingClock judgeCompositorClock(const PresentFlagTally& presents);
 
 // Everything about a run's clock that the reports say.
 struct RunClock {
