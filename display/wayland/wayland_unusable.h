@@ -1,0 +1,36 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace bounce {
+
+// Why the fields cannot be shown on a Wayland compositor.
+enum class WaylandUnusable {
+    // WAYLAND_DISPLAY names no compositor.
+    NoDisplayNamed,
+    // The compositor WAYLAND_DISPLAY names could not be reached.
+    NoCompositor,
+    // The compositor lacks an interface the fields need; `missing` names it.
+    MissingInterface,
+    // The compositor has no output to show the window on.
+    NoOutput,
+};
+
+// The fields cannot be shown on the compositor: the reason, with the interface it misses.
+class WaylandUnusableError : public std::runtime_error {
+  public:
+    explicit WaylandUnusableError(WaylandUnusable reason, std::string missing = {})
+        : std::runtime_error("the Wayland compositor cannot show the fields"),
+          reason_(reason),
+          missing_(std::move(missing)) {}
+
+    WaylandUnusable reason() const { return reason_; }
+    const std::string& missing() const { return missing_; }
+
+  private:
+    WaylandUnusable reason_;
+    std::string missing_;
+};
+
+}  // namespace bounce
