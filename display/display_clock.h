@@ -48,6 +48,8 @@ struct DisplayUnderWindow {
     int height = 0;
     // The mode's refresh rate; 0 where the mode gives none.
     double modeHz = 0.0;
+    // How a Wayland compositor describes the output; "" on X.
+    std::string description{};
 
     // Whether a display shows the window and its mode gives a rate.
     bool givesRate() const { return onCrtc && modeHz > 0.0; }
@@ -97,8 +99,11 @@ struct RunClock {
     PacingClock clock = PacingClock::NotChecked;
     ServerKind server = ServerKind::Native;
     DisplayUnderWindow display;
-    // The server's clock's rate measured at the run's start; 0 where not measured.
+    // The server's clock's rate measured at the run's start; 0 where not measured. On a Wayland
+    // compositor, the rate of the refresh period its feedback gave.
     double serverHz = 0.0;
+    // The refresh period a Wayland compositor's feedback gave, in nanoseconds; 0 on X.
+    std::uint32_t refreshNs = 0;
     // The rate of the software clock, where it paced the run.
     double softwareHz = 0.0;
     // The name of the compositing manager that owns the screen's selection; "" where none

@@ -15,7 +15,8 @@ DisplayUnderWindow displayOf(const WaylandOutput& output) {
             .mode = std::to_string(output.width) + "x" + std::to_string(output.height),
             .width = output.width,
             .height = output.height,
-            .modeHz = output.refreshMilliHz / 1000.0};
+            .modeHz = output.refreshMilliHz / 1000.0,
+            .description = output.description};
 }
 
 class WaylandFieldBackend : public FieldBackend {
@@ -53,7 +54,8 @@ class WaylandFieldBackend : public FieldBackend {
     // The clock as the presents of the current run show it, with the period they gave.
     void judge() {
         clock_.clock = judgeCompositorClock(pacing_.log().run().flags);
-        clock_.serverHz = pacing_.refreshNs() > 0 ? 1e9 / pacing_.refreshNs() : 0.0;
+        clock_.refreshNs = pacing_.refreshNs();
+        clock_.serverHz = clock_.refreshNs > 0 ? 1e9 / clock_.refreshNs : 0.0;
     }
 
     WaylandConnection connection_;

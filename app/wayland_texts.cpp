@@ -1,0 +1,20 @@
+#include "app/wayland_texts.h"
+
+namespace bounce {
+
+std::string waylandUnusableText(const WaylandUnusableError& error) {
+    switch (error.reason()) {
+        case WaylandUnusable::NoDisplayNamed:
+            return "Kein Wayland-Compositor: WAYLAND_DISPLAY ist nicht gesetzt.";
+        case WaylandUnusable::NoCompositor:
+            return "Der Wayland-Compositor, den WAYLAND_DISPLAY nennt, ist nicht zu erreichen.";
+        case WaylandUnusable::MissingInterface:
+            return "Der Wayland-Compositor bietet " + error.missing() +
+                   " nicht an, das die Stimulusfelder brauchen.";
+        case WaylandUnusable::NoOutput:
+            return "Der Wayland-Compositor hat keinen Bildschirm für das Projektionsfenster.";
+    }
+    return {};
+}
+
+}  // namespace bounce
