@@ -17,4 +17,8 @@ std::string waylandUnusableText(const WaylandUnusableError& error) {
     return {};
 }
 
+std::string waylandLostText() {
+    return "Die Verbindung zum Wayland-Compositor ist abgebrochen.";
+}
+
 }  // namespace bounce

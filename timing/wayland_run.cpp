@@ -72,11 +72,16 @@ int runWaylandTest(const TimingArguments& arguments) {
     RealtimeRun realtime;
     realtime.begin();
     // Each frame step waits for the feedback on both presents, so polling costs no more than
-    // the refreshes take.
-    while (steps < arguments.steps && timer.enabled()) {
+    // the refreshes take. Once the compositor has gone, nothing is shown any more.
+    const auto lost = [&backend] { return backend->output(Field::Left).isLost(); };
+    while (steps < arguments.steps && timer.enabled() && !lost()) {
         timer.poll();
     }
     realtime.end();
+    if (lost()) {
+        sayWhy(waylandLostText());
+        return kExitCannotRun;
+    }
     // The figures of the frame steps alone, before the stop presents once more.
     const RunTiming run = backend->log().run();
     const RunPauses pauses = timer.pauses();

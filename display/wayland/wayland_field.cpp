@@ -88,15 +88,16 @@ bool WaylandField::isLost() const {
     return connection_.isLost();
 }
 
-ShmBuffer& WaylandField::freeBuffer() {
-    for (;;) {
+ShmBuffer* WaylandField::freeBuffer() {
+    while (!isLost()) {
         const auto free = std::find_if(buffers_.begin(), buffers_.end(),
                                        [](const auto& buffer) { return !buffer->busy(); });
         if (free != buffers_.end()) {
-            return **free;
+            return free->get();
         }
         connection_.dispatch();
     }
+    return nullptr;
 }
 
 void WaylandField::show(const Surface& surface, ShmBuffer& buffer) {
@@ -118,11 +119,11 @@ void WaylandField::show(const Surface& surface, ShmBuffer& buffer) {
 }
 
 void WaylandField::present(const Surface& surface, PresentTiming timing) {
-    if (surface_ == nullptr || isLost()) {
+    ShmBuffer* buffer = surface_ != nullptr ? freeBuffer() : nullptr;
+    if (buffer == nullptr) {
         return;
     }
-    ShmBuffer& buffer = freeBuffer();
-    show(surface, buffer);
+    show(surface, *buffer);
     if (timing == PresentTiming::Immediately) {
         wl_surface_commit(surface_);
         wl_display_flush(connection_.display());

@@ -44,8 +44,9 @@ class WaylandField : public FieldOutput {
     void discarded();
 
   private:
-    // A buffer the compositor does not hold, waiting for one to be released where both are.
-    ShmBuffer& freeBuffer();
+    // A buffer the compositor does not hold, waiting for one to be released where both are;
+    // nothing once the connection is lost.
+    ShmBuffer* freeBuffer();
     void show(const Surface& surface, ShmBuffer& buffer);
 
     WaylandConnection& connection_;
