@@ -65,7 +65,9 @@ void onMode(void* data, wl_output*, std::uint32_t flags, std::int32_t width, std
 }
 
 void onDone(void*, wl_output*) {}
-void onScale(void*, wl_output*, std::int32_t) {}
+void onScale(void* data, wl_output*, std::int32_t scale) {
+    described(data).scale = scale;
+}
 
 void onName(void* data, wl_output*, const char* name) {
     described(data).name = name;
@@ -119,6 +121,12 @@ WaylandConnection::WaylandConnection() {
         requireInterface(presentation_, "wp_presentation");
         if (outputProxy_ == nullptr) {
             throw WaylandUnusableError(WaylandUnusable::NoOutput);
+        }
+        // A scaled output enlarges every buffer of scale 1, so that a field's pixels would be
+        // shown as blocks of several.
+        if (output_.scale != 1) {
+            throw WaylandUnusableError(WaylandUnusable::ScaledOutput,
+                                       std::to_string(output_.scale));
         }
     } catch (...) {
         // A constructor that throws runs no destructor: what was bound is released here.

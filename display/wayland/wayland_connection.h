@@ -24,11 +24,14 @@ struct WaylandOutput {
     int height = 0;
     // The current mode's refresh rate in millihertz; 0 where the compositor gives none.
     int refreshMilliHz = 0;
+    // How many of the output's pixels the compositor draws for one of a surface's.
+    int scale = 1;
 };
 
 // The fields' connection to the compositor WAYLAND_DISPLAY names, with the interfaces they need
 // bound: wl_compositor, wl_subcompositor, wl_shm, xdg_wm_base, wp_presentation and the first
-// wl_output. Throws WaylandUnusableError where one of them, or the compositor, is missing.
+// wl_output. Throws WaylandUnusableError where one of them, or the compositor, is missing, or
+// where the output is scaled.
 class WaylandConnection {
   public:
     WaylandConnection();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace bounce {
 
@@ -15,22 +16,26 @@ enum class WaylandUnusable {
     MissingInterface,
     // The compositor has no output to show the window on.
     NoOutput,
+    // The compositor scales its output (`detail` says by how much), so that no buffer of the
+    // fields would reach the screen pixel for pixel.
+    ScaledOutput,
 };
 
-// The fields cannot be shown on the compositor: the reason, with the interface it misses.
+// The fields cannot be shown on the compositor: the reason, with the interface it misses or
+// the output's scale.
 class WaylandUnusableError : public std::runtime_error {
   public:
-    explicit WaylandUnusableError(WaylandUnusable reason, std::string missing = {})
+    explicit WaylandUnusableError(WaylandUnusable reason, std::string detail = {})
         : std::runtime_error("the Wayland compositor cannot show the fields"),
           reason_(reason),
-          missing_(std::move(missing)) {}
+          detail_(std::move(detail)) {}
 
     WaylandUnusable reason() const { return reason_; }
-    const std::string& missing() const { return missing_; }
+    const std::string& detail() const { return detail_; }
 
   private:
     WaylandUnusable reason_;
-    std::string missing_;
+    std::string detail_;
 };
 
 }  // namespace bounce
