@@ -38,8 +38,8 @@ ShmBuffer::ShmBuffer(wl_shm* shm, int width, int height)
         throw SetUpError(SetUpFailure::TooLarge, {.width = width, .height = height});
     }
     pixels_ = static_cast<std::uint8_t*>(memory);
-    // A new buffer shows black. Its unused byte is set as kUnusedByteOpaque says.
-    std::fill_n(reinterpret_cast<std::uint32_t*>(pixels_), size_ / 4, kOpaqueBlack);
+    // A new buffer shows black: every channel 0, the unused byte as kUnusedByteOpaque says.
+    std::fill_n(reinterpret_cast<std::uint32_t*>(pixels_), size_ / 4, kUnusedByteOpaque);
     wl_shm_pool* pool = wl_shm_create_pool(shm, file, static_cast<std::int32_t>(size_));
     buffer_ = wl_shm_pool_create_buffer(pool, 0, width, height, stride(), WL_SHM_FORMAT_XRGB8888);
     // The buffer keeps the memory; the pool and the file are needed no longer.

@@ -13,7 +13,6 @@ namespace bounce {
 // whatever reads that output as ARGB, weston's screenshots among them, takes it for the alpha
 // of premultiplied pixels: with a 0 there, every colour would read as black.
 inline constexpr std::uint32_t kUnusedByteOpaque = 0xFF000000u;
-inline constexpr std::uint32_t kOpaqueBlack = kUnusedByteOpaque;
 
 // One XRGB8888 image in memory shared with the compositor. From the commit that shows it until
 // the compositor releases it, the compositor may read it at any time, so nothing draws into it
