@@ -17,11 +17,7 @@ std::optional<std::uint64_t> CompositorPacing::nextTarget(std::uint64_t nowNs) c
     if (!last_) {
         return std::nullopt;
     }
-    if (!timeline_.needsNextBlank()) {
-        return timeline_.nextTarget(std::nullopt);
-    }
-    const std::optional<std::uint64_t> next = nextRefreshAt(nowNs, last_, refreshNs_);
-    return timeline_.nextTarget(next);
+    return timeline_.nextTarget(nextRefreshAt(nowNs, last_, refreshNs_));
 }
 
 void CompositorPacing::presented(Field side, std::optional<std::uint64_t> target,
