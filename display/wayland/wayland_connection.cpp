@@ -1,5 +1,6 @@
 #include "display/wayland/wayland_connection.h"
 
+#include <poll.h>
 #include <wayland-client.h>
 
 #include <algorithm>
@@ -209,6 +210,23 @@ void WaylandConnection::roundtrip() {
 
 void WaylandConnection::dispatch() {
     wl_display_dispatch(display_);
+}
+
+bool WaylandConnection::dispatchWithin(std::chrono::milliseconds timeout) {
+    // Events already read but not yet handled come first; only with none may the queue be read.
+    if (wl_display_prepare_read(display_) != 0) {
+        wl_display_dispatch_pending(display_);
+        return true;
+    }
+    wl_display_flush(display_);
+    pollfd readable{.fd = wl_display_get_fd(display_), .events = POLLIN, .revents = 0};
+    if (poll(&readable, 1, static_cast<int>(timeout.count())) <= 0) {
+        wl_display_cancel_read(display_);
+        return false;
+    }
+    wl_display_read_events(display_);
+    wl_display_dispatch_pending(display_);
+    return true;
 }
 
 bool WaylandConnection::isLost() const {

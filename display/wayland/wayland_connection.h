@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -54,6 +55,8 @@ class WaylandConnection {
     void roundtrip();
     // Sends what is queued and blocks until the compositor sends something, then handles it.
     void dispatch();
+    // The same, waiting at most `timeout`; answers whether anything came.
+    bool dispatchWithin(std::chrono::milliseconds timeout);
     // Whether the connection broke.
     bool isLost() const;
 

@@ -3,6 +3,7 @@
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "display/wayland/protocols/presentation-time-client-protocol.h"
@@ -12,6 +13,11 @@
 namespace bounce {
 
 namespace {
+
+// How long a present waits for the compositor's answer. A compositor answers within a few
+// refreshes; one that has not answered within a second shows the field nowhere (a window it
+// does not map, or hides), and waiting on would stop the program with it.
+constexpr std::chrono::milliseconds kAnswerDeadline{1000};
 
 // The flags pass from the protocol to the log as they are.
 static_assert(static_cast<std::uint32_t>(PresentFlag::Vsync) ==
@@ -81,7 +87,9 @@ void WaylandField::connect(int width, int height) {
     }
     // The first present shows the field black and tells the compositor's refresh, which the
     // presents after it are paced on.
-    present(Surface(PixelFormat::Xrgb8888, width, height), PresentTiming::NextVerticalBlank);
+    if (!presentAndWait(Surface(PixelFormat::Xrgb8888, width, height)) && !isLost()) {
+        throw SetUpError(SetUpFailure::NotShown);
+    }
 }
 
 bool WaylandField::isLost() const {
@@ -89,13 +97,18 @@ bool WaylandField::isLost() const {
 }
 
 ShmBuffer* WaylandField::freeBuffer() {
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerDeadline;
     while (!isLost()) {
         const auto free = std::find_if(buffers_.begin(), buffers_.end(),
                                        [](const auto& buffer) { return !buffer->busy(); });
         if (free != buffers_.end()) {
             return free->get();
         }
-        connection_.dispatch();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || !connection_.dispatchWithin(left)) {
+            break;
+        }
     }
     return nullptr;
 }
@@ -119,23 +132,47 @@ void WaylandField::show(const Surface& surface, ShmBuffer& buffer) {
 }
 
 void WaylandField::present(const Surface& surface, PresentTiming timing) {
+    if (timing == PresentTiming::NextVerticalBlank) {
+        presentAndWait(surface);
+        return;
+    }
     ShmBuffer* buffer = surface_ != nullptr ? freeBuffer() : nullptr;
     if (buffer == nullptr) {
         return;
     }
     show(surface, *buffer);
-    if (timing == PresentTiming::Immediately) {
-        wl_surface_commit(surface_);
-        wl_display_flush(connection_.display());
-        return;
+    wl_surface_commit(surface_);
+    wl_display_flush(connection_.display());
+}
+
+bool WaylandField::presentAndWait(const Surface& surface) {
+    if (surface_ == nullptr) {
+        return false;
     }
+    ShmBuffer* buffer = freeBuffer();
+    if (buffer == nullptr) {
+        // The compositor keeps both buffers of a field it shows nowhere: the present is dropped.
+        if (!isLost()) {
+            pacing_.discarded(side_, pacing_.nextTarget(connection_.nowNs()));
+        }
+        return false;
+    }
+    show(surface, *buffer);
     target_ = pacing_.nextTarget(connection_.nowNs());
     feedback_ = wp_presentation_feedback(connection_.presentation(), surface_);
     wp_presentation_feedback_add_listener(feedback_, &kFeedbackListener, this);
     wl_surface_commit(surface_);
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerDeadline;
     while (feedback_ != nullptr && !isLost()) {
-        connection_.dispatch();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || !connection_.dispatchWithin(left)) {
+            // The answer, should it come, finds no listener: the present counts as dropped.
+            discarded();
+            return false;
+        }
     }
+    return feedback_ == nullptr;
 }
 
 void WaylandField::presented(const PresentedFeedback& feedback) {

@@ -45,9 +45,12 @@ class WaylandField : public FieldOutput {
 
   private:
     // A buffer the compositor does not hold, waiting for one to be released where both are;
-    // nothing once the connection is lost.
+    // nothing once the connection is lost, or where the compositor released none in time.
     ShmBuffer* freeBuffer();
     void show(const Surface& surface, ShmBuffer& buffer);
+    // Presents the surface at the compositor's next refresh and waits for its answer; answers
+    // whether one came before the compositor was given up on.
+    bool presentAndWait(const Surface& surface);
 
     WaylandConnection& connection_;
     WaylandProjectionWindow& window_;
