@@ -20,6 +20,8 @@ std::string setUpText(const SetUpError& error) {
                    " Bit Farbtiefe nicht Pixel für Pixel gezeigt werden.";
         case SetUpFailure::NoBlankEvents:
             return "Der X-Server meldet dem Stimulusfeld seine Bildwechsel nicht.";
+        case SetUpFailure::NotShown:
+            return "Der Wayland-Compositor zeigt das Stimulusfeld nicht.";
     }
     return {};
 }

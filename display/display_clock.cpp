@@ -65,6 +65,14 @@ PacingClock judgeClock(PresentMethod available, PresentMethod asked, ServerKind 
     return PacingClock::Display;
 }
 
+PacingClock judgeCompositorClock(const PresentFlagTally& presents) {
+    if (presents.presented == 0 || presents.vsync < presents.presented) {
+        return PacingClock::WaylandTimer;
+    }
+    return presents.hwClock < presents.presented ? PacingClock::WaylandDisplayRefresh
+                                                 : PacingClock::WaylandDisplay;
+}
+
 std::string clockReason(const RunClock& clock) {
     const PacingClockWords& words = wordsOf(clock.clock);
     std::string reason(words.reason);

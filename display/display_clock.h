@@ -48,6 +48,8 @@ struct DisplayUnderWindow {
     int height = 0;
     // The mode's refresh rate; 0 where the mode gives none.
     double modeHz = 0.0;
+    // How a Wayland compositor describes the output; "" on X.
+    std::string description{};
 
     // Whether a display shows the window and its mode gives a rate.
     bool givesRate() const { return onCrtc && modeHz > 0.0; }
@@ -59,6 +61,8 @@ enum class ServerKind {
     Native,
     // XWayland: the Wayland compositor's frame callbacks drive the clock.
     XWayland,
+    // A Wayland compositor, which the fields present to directly.
+    Wayland,
 };
 
 // Two clocks whose rates differ by more than this part of the mode's rate, in percent, are not
@@ -83,13 +87,23 @@ bool needsMeasurement(PresentMethod available, ServerKind server,
 PacingClock judgeClock(PresentMethod available, PresentMethod asked, ServerKind server,
                        const DisplayUnderWindow& display, double measuredHz);
 
+// The clock behind a Wayland compositor's presents, as the flags of `presents`, those of a run
+// that reached the screen, say: the display's where every one of them came at a refresh of the
+// display (vsync) timed by its hardware, the display's refreshes timed by the compositor where
+// every one came at a refresh but some were timed by the compositor, and the compositor's own
+// timer where any came at no refresh of the display, or none reached the screen at all.
+PacingClock judgeCompositorClock(const PresentFlagTally& presents);
+
 // Everything about a run's clock that the reports say.
 struct RunClock {
     PacingClock clock = PacingClock::NotChecked;
     ServerKind server = ServerKind::Native;
     DisplayUnderWindow display;
-    // The server's clock's rate measured at the run's start; 0 where not measured.
+    // The server's clock's rate measured at the run's start; 0 where not measured. On a Wayland
+    // compositor, the rate of the refresh period its feedback gave.
     double serverHz = 0.0;
+    // The refresh period a Wayland compositor's feedback gave, in nanoseconds; 0 on X.
+    std::uint32_t refreshNs = 0;
     // The rate of the software clock, where it paced the run.
     double softwareHz = 0.0;
     // The name of the compositing manager that owns the screen's selection; "" where none

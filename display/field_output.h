@@ -30,6 +30,8 @@ enum class SetUpFailure {
     UnsupportedDepth,
     // The server doesn't tell the field when its presents reach the screen.
     NoBlankEvents,
+    // The Wayland compositor shows the field nowhere: it answers none of its presents.
+    NotShown,
 };
 
 // The numbers a set-up failure concerns; those its reason does not name stay 0.

@@ -22,6 +22,13 @@ enum class PacingClock {
     SoftwareNoPresent,
     // The software clock, as asked for (bounce-timing --fallback).
     SoftwareAskedFor,
+    // A Wayland compositor's presents, on refreshes of the display timed by its hardware.
+    WaylandDisplay,
+    // A Wayland compositor's presents on refreshes of the display, timed by the compositor.
+    WaylandDisplayRefresh,
+    // A Wayland compositor's presents on its own timer, not on the display's refreshes (a
+    // headless compositor, or one that says nothing of the display).
+    WaylandTimer,
 };
 
 // What the stop line and the reports of bounce-timing say of one clock. These are the only
@@ -30,6 +37,9 @@ struct PacingClockWords {
     PacingClock clock;
     // Whether the software clock paced plain uploads rather than the server's clock presents.
     bool software;
+    // Whether each present waited for a refresh of the display itself; where it did not, no
+    // present can be said to have met the display, and bounce-timing ends with 3.
+    bool waitsForDisplay;
     // The JSON report's "clock".
     std::string_view kind;
     // The stop line's words in the brackets after "present" or "software clock".
@@ -42,48 +52,76 @@ struct PacingClockWords {
     bool reasonNamesServerRate;
 };
 
-inline constexpr std::array<PacingClockWords, 7> kPacingClockWords{{
+inline constexpr std::array<PacingClockWords, 10> kPacingClockWords{{
     {.clock = PacingClock::Display,
      .software = false,
+     .waitsForDisplay = true,
      .kind = "display",
      .stopLine = "the display's clock",
      .reason = "the display's",
      .reasonNamesServerRate = false},
     {.clock = PacingClock::NotChecked,
      .software = false,
+     .waitsForDisplay = true,
      .kind = "not checked",
      .stopLine = "clock not checked: the mode gives no rate",
      .reason = "not checked: the mode gives no rate",
      .reasonNamesServerRate = false},
     {.clock = PacingClock::Compositor,
      .software = false,
+     .waitsForDisplay = true,
      .kind = "xwayland",
      .stopLine = "XWayland: the Wayland compositor's frame clock",
      .reason = "XWayland: the Wayland compositor's frame clock",
      .reasonNamesServerRate = false},
     {.clock = PacingClock::SoftwareNotDisplays,
      .software = true,
+     .waitsForDisplay = false,
      .kind = "software",
      .stopLine = "the server's clock is not the display's",
      .reason = "the server's blank clock",
      .reasonNamesServerRate = true},
     {.clock = PacingClock::SoftwareNoCrtc,
      .software = true,
+     .waitsForDisplay = false,
      .kind = "software",
      .stopLine = "the window lies on no display",
      .reason = "the window lies on no display",
      .reasonNamesServerRate = false},
     {.clock = PacingClock::SoftwareNoPresent,
      .software = true,
+     .waitsForDisplay = false,
      .kind = "software",
      .stopLine = "the server has no blank clock",
      .reason = "the server has no blank clock",
      .reasonNamesServerRate = false},
     {.clock = PacingClock::SoftwareAskedFor,
      .software = true,
+     .waitsForDisplay = false,
      .kind = "software",
      .stopLine = "asked for",
      .reason = "asked for",
+     .reasonNamesServerRate = false},
+    {.clock = PacingClock::WaylandDisplay,
+     .software = false,
+     .waitsForDisplay = true,
+     .kind = "display",
+     .stopLine = "Wayland: the display's clock",
+     .reason = "Wayland: the display's",
+     .reasonNamesServerRate = false},
+    {.clock = PacingClock::WaylandDisplayRefresh,
+     .software = false,
+     .waitsForDisplay = true,
+     .kind = "display refresh",
+     .stopLine = "Wayland: the display's refreshes, timed by the compositor",
+     .reason = "Wayland: the display's refreshes, timed by the compositor, not the display",
+     .reasonNamesServerRate = false},
+    {.clock = PacingClock::WaylandTimer,
+     .software = false,
+     .waitsForDisplay = false,
+     .kind = "compositor timer",
+     .stopLine = "Wayland: the compositor's own timer, not the display's",
+     .reason = "Wayland: the compositor's own timer, not the display's refreshes",
      .reasonNamesServerRate = false},
 }};
 
@@ -98,7 +136,7 @@ constexpr bool eachClockHasItsOwnRow() {
             return false;
         }
     }
-    return kPacingClockWords.size() == static_cast<std::size_t>(PacingClock::SoftwareAskedFor) + 1;
+    return kPacingClockWords.size() == static_cast<std::size_t>(PacingClock::WaylandTimer) + 1;
 }
 static_assert(eachClockHasItsOwnRow());
 

@@ -35,6 +35,9 @@ void PresentLog::record(const PresentRecord& present) {
         ++run_.late;
     }
     ++run_.modes[static_cast<std::size_t>(present.mode)];
+    if (present.mode != PresentMode::Skip) {
+        run_.flags.count(present.flags);
+    }
     // A frame step is the right field's present followed by the left one's
     // (PresentTimeline::nextTarget); the presents of a stop or of the calibration come the
     // other way round and are no step.

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "display/present_flags.h"
+
 namespace bounce {
 
 // The two stimulus fields as presents name them: DXDraw1 is the left one, DXDraw2 the right.
@@ -37,6 +39,8 @@ struct PresentRecord {
     std::uint64_t completedMsc = 0;
     std::uint64_t ust = 0;
     PresentMode mode = PresentMode::Copy;
+    // What a compositor said of the present; an X server says none of it.
+    PresentFlag flags = PresentFlag::None;
 
     // Whether the present missed its blank, as the pacing rule counts it (see
     // PresentTimeline::nextTarget in display/present_timeline.h).
@@ -55,6 +59,8 @@ struct RunTiming {
     std::uint64_t late = 0;
     // How the presents reached the screen, counted by PresentMode.
     std::array<std::uint64_t, kPresentModes> modes{};
+    // The flags of the presents that reached the screen (none skipped).
+    PresentFlagTally flags;
     // Blanks from one frame step's right field to the next one's.
     std::array<std::uint64_t, kBuckets> stepBlanks{};
     // Blanks from a frame step's right field to its left one.

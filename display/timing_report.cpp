@@ -137,6 +137,54 @@ std::string jsonRealtime(const RealtimeScheduling& realtime) {
            ", \"description\": " + jsonString(realtime.describe()) + "}";
 }
 
+const char* serverText(ServerKind server) {
+    switch (server) {
+        case ServerKind::XWayland:
+            return "XWayland";
+        case ServerKind::Wayland:
+            return "Wayland compositor";
+        case ServerKind::Native:
+            break;
+    }
+    return "X server";
+}
+
+const char* serverJson(ServerKind server) {
+    switch (server) {
+        case ServerKind::XWayland:
+            return "\"xwayland\"";
+        case ServerKind::Wayland:
+            return "\"wayland\"";
+        case ServerKind::Native:
+            break;
+    }
+    return "\"x\"";
+}
+
+// What only a compositor's feedback tells, for the text report: the output's description,
+// the refresh period the feedback gave, the flags of the run's presents and those it dropped.
+std::string textCompositorLines(const RunTiming& run, const RunClock& clock) {
+    const PresentFlagTally& flags = run.flags;
+    return "output description:    " + clock.display.description + "\n" +
+           format("refresh period:        %" PRIu32 " ns (as the compositor's feedback gave it)\n",
+                  clock.refreshNs) +
+           format("present flags:         vsync %" PRIu64 ", hw clock %" PRIu64
+                  ", hw completion %" PRIu64 ", zero copy %" PRIu64 " of %" PRIu64 "\n",
+                  flags.vsync, flags.hwClock, flags.hwCompletion, flags.zeroCopy, flags.presented) +
+           format("discarded presents:    %" PRIu64 "\n", modeCount(run, PresentMode::Skip));
+}
+
+std::string jsonCompositorFields(const RunTiming& run, const RunClock& clock) {
+    const PresentFlagTally& flags = run.flags;
+    return ", \"output_description\": " + jsonString(clock.display.description) +
+           format(", \"refresh_period_ns\": %" PRIu32
+                  ", \"present_flags\": {\"presented\": %" PRIu64 ", \"vsync\": %" PRIu64
+                  ", \"hw_clock\": %" PRIu64 ", \"hw_completion\": %" PRIu64
+                  ", \"zero_copy\": %" PRIu64 "}, \"discarded\": %" PRIu64,
+                  clock.refreshNs, flags.presented, flags.vsync, flags.hwClock, flags.hwCompletion,
+                  flags.zeroCopy, modeCount(run, PresentMode::Skip));
+}
+
 }  // namespace
 
 const char* methodName(PresentMethod method) {
@@ -154,8 +202,10 @@ std::string textReport(const RunTiming& run, const RunClock& clock, bool sharedM
     std::string text;
     // Where the run was shown, then what paced it, then how the presents met the blanks.
     text += "display:               " + textDisplay(clock.display) + "\n";
-    text += "server:                " +
-            std::string(clock.server == ServerKind::XWayland ? "XWayland" : "X server") + "\n";
+    text += "server:                " + std::string(serverText(clock.server)) + "\n";
+    if (clock.server == ServerKind::Wayland) {
+        text += textCompositorLines(run, clock);
+    }
     text += "compositing manager:   " + textCompositingManager(clock.compositingManager) + "\n";
     text += "real-time scheduling:  " + realtime.describe() + "\n";
     text += "clock:                 " + clockReason(clock) + "\n";
@@ -184,7 +234,8 @@ std::string jsonReport(const RunTiming& run, const RunClock& clock, bool sharedM
         ", \"mode\": " + orNull(jsonString(display.mode)) + ", \"mode_size\": " +
         orNull(jsonString(std::to_string(display.width) + "x" + std::to_string(display.height))) +
         ", \"mode_hz\": " + orNull(jsonRate(display.modeHz)) +
-        ", \"server\": " + (clock.server == ServerKind::XWayland ? "\"xwayland\"" : "\"x\"") +
+        ", \"server\": " + serverJson(clock.server) +
+        (clock.server == ServerKind::Wayland ? jsonCompositorFields(run, clock) : std::string()) +
         ", \"compositing_manager\": " +
         (clock.compositingManager.empty() ? std::string("null")
                                           : jsonString(clock.compositingManager)) +

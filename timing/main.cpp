@@ -18,20 +18,16 @@
 #include "display/timing_report.h"
 #include "engine/stimulus_engine.h"
 #include "profiles/projection_fields.h"
+#include "timing/exit_codes.h"
 #include "timing/timing_arguments.h"
 #include "timing/timing_choices.h"
+#include "timing/timing_outcome.h"
+#include "timing/wayland_run.h"
 
 namespace {
 
-constexpr int kExitOnTarget = 0;
-constexpr int kExitLateOrFailed = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitSoftwareClock = 3;
-// No test could be made: no usable display, fields that could not be set up, or a display
-// that went away during the run.
-constexpr int kExitCannotRun = 4;
-
-int runTest(const bounce::TimingArguments& arguments, char* programName) {
+// The test on the X server through the projection window of the programs.
+int runXTest(const bounce::TimingArguments& arguments, char* programName) {
     using namespace bounce;
     const BuildProfile& profile = *arguments.profile;
     int qtArgc = 1;
@@ -78,27 +74,11 @@ int runTest(const bounce::TimingArguments& arguments, char* programName) {
     timer.setEnabled(engine.ToggleRun(choices).timerEnabled);
     window.endTimedRun();
 
-    const RunClock paced = window.runClock();
-    if (arguments.json) {
-        std::printf("%s\n", jsonReport(run, paced, window.sharedMemory(), pauses,
-                                       window.realtimeScheduling())
-                                .c_str());
-    } else {
-        std::printf(
-            "program:               %.*s\n%s", static_cast<int>(profile.version.name.size()),
-            profile.version.name.data(),
-            textReport(run, paced, window.sharedMemory(), pauses, window.realtimeScheduling())
-                .c_str());
-    }
-    if (run.steps == 0) {
-        return kExitLateOrFailed;
-    }
-    // A run paced by the software clock was shown on no blank of the display, whatever its
-    // presents came to: that says more than a late present does.
-    if (methodOf(paced.clock) == PresentMethod::Fallback) {
-        return kExitSoftwareClock;
-    }
-    return run.late > 0 ? kExitLateOrFailed : kExitOnTarget;
+    return reportOutcome(arguments, {.run = run,
+                                     .clock = window.runClock(),
+                                     .sharedMemory = window.sharedMemory(),
+                                     .pauses = pauses,
+                                     .realtime = window.realtimeScheduling()});
 }
 
 }  // namespace
@@ -110,10 +90,13 @@ int main(int argc, char** argv) {
     if (!parsed) {
         std::fprintf(stderr, "bounce-timing: %s\n%s\n", error.c_str(),
                      bounce::timingUsage().c_str());
-        return kExitUsage;
+        return bounce::kExitUsage;
     }
-    if (!bounce::prepareForQt("bounce-timing", kExitCannotRun)) {
-        return kExitCannotRun;
+    if (parsed->displayServer == bounce::DisplayServer::Wayland) {
+        return bounce::runWaylandTest(*parsed);
     }
-    return runTest(*parsed, argv[0]);
+    if (!bounce::prepareForQt("bounce-timing", bounce::kExitCannotRun)) {
+        return bounce::kExitCannotRun;
+    }
+    return runXTest(*parsed, argv[0]);
 }

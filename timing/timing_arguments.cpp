@@ -12,13 +12,24 @@ namespace bounce {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kOptions{"--fallback", "--json", "--steps"};
+constexpr std::array<std::string_view, 4> kOptions{"--display-server", "--fallback", "--json",
+                                                   "--steps"};
+
+struct DisplayServerName {
+    std::string_view name;
+    DisplayServer server;
+};
+
+constexpr std::array<DisplayServerName, 2> kDisplayServerNames{{
+    {.name = "wayland", .server = DisplayServer::Wayland},
+    {.name = "x11", .server = DisplayServer::X11},
+}};
 
 }  // namespace
 
 std::string timingUsage() {
     return "usage: bounce-timing <" + std::string(kDeliverableChoice) +
-           "> [--steps N] [--fallback] [--json]";
+           "> [--steps N] [--fallback] [--json] [--display-server wayland|x11]";
 }
 
 std::optional<TimingArguments> parseTimingArguments(std::span<const std::string> arguments,
@@ -38,6 +49,17 @@ std::optional<TimingArguments> parseTimingArguments(std::span<const std::string>
             parsed.method = PresentMethod::Fallback;
         } else if (argument == "--json") {
             parsed.json = true;
+        } else if (argument == "--display-server") {
+            const auto name = i + 1 < arguments.size()
+                                  ? std::ranges::find(kDisplayServerNames, arguments[i + 1],
+                                                      &DisplayServerName::name)
+                                  : kDisplayServerNames.end();
+            if (name == kDisplayServerNames.end()) {
+                error = "--display-server takes wayland or x11";
+                return std::nullopt;
+            }
+            parsed.displayServer = name->server;
+            ++i;
         } else if (argument == "--steps") {
             if (i + 1 == arguments.size()) {
                 error = "--steps needs a number";
@@ -67,6 +89,12 @@ std::optional<TimingArguments> parseTimingArguments(std::span<const std::string>
     }
     if (parsed.profile == nullptr) {
         error = "which program's fields to test?";
+        return std::nullopt;
+    }
+    // A compositor paces every present itself: there is no software clock to ask for.
+    if (parsed.method == PresentMethod::Fallback &&
+        parsed.displayServer == DisplayServer::Wayland) {
+        error = "--fallback is for an X server, not --display-server wayland";
         return std::nullopt;
     }
     return parsed;

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "display/display_server.h"
 #include "display/present_log.h"
 #include "profiles/build_profile.h"
 
@@ -21,9 +22,12 @@ struct TimingArguments {
     int steps = kDefaultTimingSteps;
     PresentMethod method = PresentMethod::Present;
     bool json = false;
+    // The display server the fields are shown on; X unless asked otherwise.
+    DisplayServer displayServer = DisplayServer::X11;
 };
 
-// "usage: bounce-timing <bounce9|...> [--steps N] [--fallback] [--json]".
+// "usage: bounce-timing <bounce9|...> [--steps N] [--fallback] [--json]
+// [--display-server wayland|x11]".
 std::string timingUsage();
 
 // The arguments after the program's name; nullopt, with the reason in `error`, when they

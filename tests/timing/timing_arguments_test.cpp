@@ -26,7 +26,32 @@ TEST(TimingArguments, DefaultsToSixHundredStepsOnTheBlankClockAsText) {
     EXPECT_EQ(parsed->steps, 600);
     EXPECT_EQ(parsed->method, PresentMethod::Present);
     EXPECT_FALSE(parsed->json);
+    EXPECT_EQ(parsed->displayServer, DisplayServer::X11);
 }
+
+struct ServerCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    DisplayServer server;
+};
+
+class DisplayServerArgument : public ::testing::TestWithParam<ServerCase> {};
+
+TEST_P(DisplayServerArgument, ChoosesTheServer) {
+    const auto parsed = parse(GetParam().arguments);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->displayServer, GetParam().server);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DisplayServerArgument,
+    ::testing::Values(
+        ServerCase{"Wayland", {"bounce9", "--display-server", "wayland"}, DisplayServer::Wayland},
+        ServerCase{"X11", {"--display-server", "x11", "bounce9"}, DisplayServer::X11},
+        ServerCase{"X11WithFallback",
+                   {"bounce9", "--fallback", "--display-server", "x11"},
+                   DisplayServer::X11}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TimingArguments, TakesItsOptionsInAnyOrder) {
     const auto parsed = parse({"--json", "--steps", "3000", "bounce3", "--fallback"});
@@ -72,7 +97,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "--steps is given twice"},
         BadCase{"JsonTwice", {"bounce9", "--json", "--json"}, "--json is given twice"},
         BadCase{
-            "FallbackTwice", {"--fallback", "bounce9", "--fallback"}, "--fallback is given twice"}),
+            "FallbackTwice", {"--fallback", "bounce9", "--fallback"}, "--fallback is given twice"},
+        BadCase{"DisplayServerWithoutName",
+                {"bounce9", "--display-server"},
+                "--display-server takes wayland or x11"},
+        BadCase{"UnknownDisplayServer",
+                {"bounce9", "--display-server", "mir"},
+                "--display-server takes wayland or x11"},
+        BadCase{"DisplayServerTwice",
+                {"bounce9", "--display-server", "x11", "--display-server", "wayland"},
+                "--display-server is given twice"},
+        BadCase{"FallbackOnWayland",
+                {"bounce9", "--fallback", "--display-server", "wayland"},
+                "--fallback is for an X server, not --display-server wayland"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -173,7 +173,19 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"AskedForOnAModeWithoutRate",
                   paced(PacingClock::SoftwareAskedFor, dummyAt(0.0), 0.0, 60.0), kFallback,
                   "software", "software clock at 60.00 Hz: asked for",
-                  "software clock (asked for)"}),
+                  "software clock (asked for)"},
+        WordsCase{"WaylandDisplay", paced(PacingClock::WaylandDisplay, dummyAt(60.0), 60.0, 0.0),
+                  kPresent, "display", "Wayland: the display's",
+                  "present (Wayland: the display's clock)"},
+        WordsCase{"WaylandDisplayRefresh",
+                  paced(PacingClock::WaylandDisplayRefresh, dummyAt(60.0), 60.0, 0.0), kPresent,
+                  "display refresh",
+                  "Wayland: the display's refreshes, timed by the compositor, not the display",
+                  "present (Wayland: the display's refreshes, timed by the compositor)"},
+        WordsCase{"WaylandTimer", paced(PacingClock::WaylandTimer, dummyAt(60.0), 60.0, 0.0),
+                  kPresent, "compositor timer",
+                  "Wayland: the compositor's own timer, not the display's refreshes",
+                  "present (Wayland: the compositor's own timer, not the display's)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

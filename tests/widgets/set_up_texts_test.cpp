@@ -35,6 +35,8 @@ class SetUpTextsTest : public QObject {
             "Pixel gezeigt werden.");
         row("no blank events", SetUpFailure::NoBlankEvents, {},
             "Der X-Server meldet dem Stimulusfeld seine Bildwechsel nicht.");
+        row("not shown", SetUpFailure::NotShown, {},
+            "Der Wayland-Compositor zeigt das Stimulusfeld nicht.");
     }
 
     void eachReasonInTheOperatorsWords() {

@@ -1,0 +1,28 @@
+#include "app/wayland_texts.h"
+
+namespace bounce {
+
+std::string waylandUnusableText(const WaylandUnusableError& error) {
+    switch (error.reason()) {
+        case WaylandUnusable::NoDisplayNamed:
+            return "Kein Wayland-Compositor: WAYLAND_DISPLAY ist nicht gesetzt.";
+        case WaylandUnusable::NoCompositor:
+            return "Der Wayland-Compositor, den WAYLAND_DISPLAY nennt, ist nicht zu erreichen.";
+        case WaylandUnusable::MissingInterface:
+            return "Der Wayland-Compositor bietet " + error.detail() +
+                   " nicht an, das die Stimulusfelder brauchen.";
+        case WaylandUnusable::NoOutput:
+            return "Der Wayland-Compositor hat keinen Bildschirm für das Projektionsfenster.";
+        case WaylandUnusable::ScaledOutput:
+            return "Der Wayland-Compositor vergrößert seinen Bildschirm um den Faktor " +
+                   error.detail() +
+                   ": die Stimulusfelder können nicht Pixel für Pixel gezeigt werden.";
+    }
+    return {};
+}
+
+std::string waylandLostText() {
+    return "Die Verbindung zum Wayland-Compositor ist abgebrochen.";
+}
+
+}  // namespace bounce

@@ -1,0 +1,236 @@
+#include "display/wayland/wayland_connection.h"
+
+#include <poll.h>
+#include <wayland-client.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "display/wayland/protocols/presentation-time-client-protocol.h"
+#include "display/wayland/protocols/xdg-shell-client-protocol.h"
+#include "display/wayland/wayland_unusable.h"
+
+namespace bounce {
+
+namespace {
+
+void onGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+              std::uint32_t version) {
+    static_cast<WaylandConnection*>(data)->bind(registry, name, interface, version);
+}
+
+void onGlobalRemove(void*, wl_registry*, std::uint32_t) {}
+
+constexpr wl_registry_listener kRegistryListener = {.global = onGlobal,
+                                                    .global_remove = onGlobalRemove};
+
+// The compositor asks whether the client still answers; one that does not is taken for hung.
+void onPing(void*, xdg_wm_base* shell, std::uint32_t serial) {
+    xdg_wm_base_pong(shell, serial);
+}
+
+constexpr xdg_wm_base_listener kShellListener = {.ping = onPing};
+
+void onClockId(void* data, wp_presentation*, std::uint32_t clock) {
+    static_cast<WaylandConnection*>(data)->setPresentationClock(static_cast<clockid_t>(clock));
+}
+
+constexpr wp_presentation_listener kPresentationListener = {.clock_id = onClockId};
+
+WaylandOutput& described(void* data) {
+    return static_cast<WaylandConnection*>(data)->outputBeingDescribed();
+}
+
+// Before version 4 of wl_output (weston 10 offers 3) the output has no name of its own: its
+// model stands for it, and its maker with the model describe it.
+void onGeometry(void* data, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                std::int32_t, const char* make, const char* model, std::int32_t) {
+    WaylandOutput& output = described(data);
+    if (output.name.empty()) {
+        output.name = model;
+    }
+    if (output.description.empty()) {
+        output.description = std::string(make) + " " + model;
+    }
+}
+
+void onMode(void* data, wl_output*, std::uint32_t flags, std::int32_t width, std::int32_t height,
+            std::int32_t refresh) {
+    if ((flags & WL_OUTPUT_MODE_CURRENT) != 0) {
+        WaylandOutput& output = described(data);
+        output.width = width;
+        output.height = height;
+        output.refreshMilliHz = refresh;
+    }
+}
+
+void onDone(void*, wl_output*) {}
+void onScale(void* data, wl_output*, std::int32_t scale) {
+    described(data).scale = scale;
+}
+
+void onName(void* data, wl_output*, const char* name) {
+    described(data).name = name;
+}
+
+void onDescription(void* data, wl_output*, const char* description) {
+    described(data).description = description;
+}
+
+constexpr wl_output_listener kOutputListener = {.geometry = onGeometry,
+                                                .mode = onMode,
+                                                .done = onDone,
+                                                .scale = onScale,
+                                                .name = onName,
+                                                .description = onDescription};
+
+template <typename Proxy>
+Proxy* bindGlobal(wl_registry* registry, std::uint32_t name, const wl_interface& interface,
+                  std::uint32_t offered, std::uint32_t wanted) {
+    return static_cast<Proxy*>(
+        wl_registry_bind(registry, name, &interface, std::min(offered, wanted)));
+}
+
+void requireInterface(const void* proxy, const char* interface) {
+    if (proxy == nullptr) {
+        throw WaylandUnusableError(WaylandUnusable::MissingInterface, interface);
+    }
+}
+
+}  // namespace
+
+WaylandConnection::WaylandConnection() {
+    const char* named = std::getenv("WAYLAND_DISPLAY");
+    if (named == nullptr || *named == '\0') {
+        throw WaylandUnusableError(WaylandUnusable::NoDisplayNamed);
+    }
+    display_ = wl_display_connect(nullptr);
+    if (display_ == nullptr) {
+        throw WaylandUnusableError(WaylandUnusable::NoCompositor);
+    }
+    try {
+        registry_ = wl_display_get_registry(display_);
+        wl_registry_add_listener(registry_, &kRegistryListener, this);
+        // The first round trip lists the globals, the second brings the events of those bound.
+        roundtrip();
+        roundtrip();
+        requireInterface(compositor_, "wl_compositor");
+        requireInterface(subcompositor_, "wl_subcompositor");
+        requireInterface(shm_, "wl_shm");
+        requireInterface(shell_, "xdg_wm_base");
+        requireInterface(presentation_, "wp_presentation");
+        if (outputProxy_ == nullptr) {
+            throw WaylandUnusableError(WaylandUnusable::NoOutput);
+        }
+        // A scaled output enlarges every buffer of scale 1, so that a field's pixels would be
+        // shown as blocks of several.
+        if (output_.scale != 1) {
+            throw WaylandUnusableError(WaylandUnusable::ScaledOutput,
+                                       std::to_string(output_.scale));
+        }
+    } catch (...) {
+        // A constructor that throws runs no destructor: what was bound is released here.
+        release();
+        throw;
+    }
+}
+
+WaylandConnection::~WaylandConnection() {
+    release();
+}
+
+void WaylandConnection::release() {
+    if (display_ == nullptr) {
+        return;
+    }
+    if (outputProxy_ != nullptr) {
+        wl_output_destroy(outputProxy_);
+    }
+    if (presentation_ != nullptr) {
+        wp_presentation_destroy(presentation_);
+    }
+    if (shell_ != nullptr) {
+        xdg_wm_base_destroy(shell_);
+    }
+    if (shm_ != nullptr) {
+        wl_shm_destroy(shm_);
+    }
+    if (subcompositor_ != nullptr) {
+        wl_subcompositor_destroy(subcompositor_);
+    }
+    if (compositor_ != nullptr) {
+        wl_compositor_destroy(compositor_);
+    }
+    if (registry_ != nullptr) {
+        wl_registry_destroy(registry_);
+    }
+    wl_display_disconnect(display_);
+    display_ = nullptr;
+}
+
+void WaylandConnection::bind(wl_registry* registry, std::uint32_t name, const char* interface,
+                             std::uint32_t version) {
+    const auto is = [interface](const wl_interface& known) {
+        return std::strcmp(interface, known.name) == 0;
+    };
+    if (is(wl_compositor_interface) && compositor_ == nullptr) {
+        // Version 4 damages in buffer pixels.
+        compositor_ =
+            bindGlobal<wl_compositor>(registry, name, wl_compositor_interface, version, 4);
+    } else if (is(wl_subcompositor_interface) && subcompositor_ == nullptr) {
+        subcompositor_ =
+            bindGlobal<wl_subcompositor>(registry, name, wl_subcompositor_interface, version, 1);
+    } else if (is(wl_shm_interface) && shm_ == nullptr) {
+        shm_ = bindGlobal<wl_shm>(registry, name, wl_shm_interface, version, 1);
+    } else if (is(xdg_wm_base_interface) && shell_ == nullptr) {
+        shell_ = bindGlobal<xdg_wm_base>(registry, name, xdg_wm_base_interface, version, 1);
+        xdg_wm_base_add_listener(shell_, &kShellListener, this);
+    } else if (is(wp_presentation_interface) && presentation_ == nullptr) {
+        presentation_ =
+            bindGlobal<wp_presentation>(registry, name, wp_presentation_interface, version, 1);
+        wp_presentation_add_listener(presentation_, &kPresentationListener, this);
+    } else if (is(wl_output_interface) && outputProxy_ == nullptr) {
+        // Version 4 names the output and describes it.
+        outputProxy_ = bindGlobal<wl_output>(registry, name, wl_output_interface, version, 4);
+        wl_output_add_listener(outputProxy_, &kOutputListener, this);
+    }
+}
+
+std::uint64_t WaylandConnection::nowNs() const {
+    timespec now{};
+    clock_gettime(presentationClock_, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u +
+           static_cast<std::uint64_t>(now.tv_nsec);
+}
+
+void WaylandConnection::roundtrip() {
+    wl_display_roundtrip(display_);
+}
+
+void WaylandConnection::dispatch() {
+    wl_display_dispatch(display_);
+}
+
+bool WaylandConnection::dispatchWithin(std::chrono::milliseconds timeout) {
+    // Events already read but not yet handled come first; only with none may the queue be read.
+    if (wl_display_prepare_read(display_) != 0) {
+        wl_display_dispatch_pending(display_);
+        return true;
+    }
+    wl_display_flush(display_);
+    pollfd readable{.fd = wl_display_get_fd(display_), .events = POLLIN, .revents = 0};
+    if (poll(&readable, 1, static_cast<int>(timeout.count())) <= 0) {
+        wl_display_cancel_read(display_);
+        return false;
+    }
+    wl_display_read_events(display_);
+    wl_display_dispatch_pending(display_);
+    return true;
+}
+
+bool WaylandConnection::isLost() const {
+    return wl_display_get_error(display_) != 0;
+}
+
+}  // namespace bounce

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <time.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+struct wl_compositor;
+struct wl_display;
+struct wl_output;
+struct wl_registry;
+struct wl_shm;
+struct wl_subcompositor;
+struct wp_presentation;
+struct xdg_wm_base;
+
+namespace bounce {
+
+// The output the projection window is shown on, as wl_output describes it.
+struct WaylandOutput {
+    std::string name;
+    std::string description;
+    int width = 0;
+    int height = 0;
+    // The current mode's refresh rate in millihertz; 0 where the compositor gives none.
+    int refreshMilliHz = 0;
+    // How many of the output's pixels the compositor draws for one of a surface's.
+    int scale = 1;
+};
+
+// The fields' connection to the compositor WAYLAND_DISPLAY names, with the interfaces they need
+// bound: wl_compositor, wl_subcompositor, wl_shm, xdg_wm_base, wp_presentation and the first
+// wl_output. Throws WaylandUnusableError where one of them, or the compositor, is missing, or
+// where the output is scaled.
+class WaylandConnection {
+  public:
+    WaylandConnection();
+    ~WaylandConnection();
+    WaylandConnection(const WaylandConnection&) = delete;
+    WaylandConnection& operator=(const WaylandConnection&) = delete;
+
+    wl_display* display() const { return display_; }
+    wl_compositor* compositor() const { return compositor_; }
+    wl_subcompositor* subcompositor() const { return subcompositor_; }
+    wl_shm* shm() const { return shm_; }
+    xdg_wm_base* shell() const { return shell_; }
+    wp_presentation* presentation() const { return presentation_; }
+    const WaylandOutput& output() const { return output_; }
+
+    // The compositor's presentation clock now, in nanoseconds.
+    std::uint64_t nowNs() const;
+
+    // Sends what is queued and handles the compositor's answers to it.
+    void roundtrip();
+    // Sends what is queued and blocks until the compositor sends something, then handles it.
+    void dispatch();
+    // The same, waiting at most `timeout`; answers whether anything came.
+    bool dispatchWithin(std::chrono::milliseconds timeout);
+    // Whether the connection broke.
+    bool isLost() const;
+
+    // What the compositor's events deliver; public for its listeners.
+    void bind(wl_registry* registry, std::uint32_t name, const char* interface,
+              std::uint32_t version);
+    void setPresentationClock(clockid_t clock) { presentationClock_ = clock; }
+    WaylandOutput& outputBeingDescribed() { return output_; }
+
+  private:
+    void release();
+
+    wl_display* display_ = nullptr;
+    wl_registry* registry_ = nullptr;
+    wl_compositor* compositor_ = nullptr;
+    wl_subcompositor* subcompositor_ = nullptr;
+    wl_shm* shm_ = nullptr;
+    xdg_wm_base* shell_ = nullptr;
+    wp_presentation* presentation_ = nullptr;
+    wl_output* outputProxy_ = nullptr;
+    WaylandOutput output_;
+    clockid_t presentationClock_ = CLOCK_MONOTONIC;
+};
+
+}  // namespace bounce

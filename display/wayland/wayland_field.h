@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "display/compositor_pacing.h"
+#include "display/field_output.h"
+#include "display/present_log.h"
+#include "display/wayland/shm_buffer.h"
+
+struct wl_subsurface;
+struct wl_surface;
+struct wp_presentation_feedback;
+
+namespace bounce {
+
+class WaylandConnection;
+class WaylandProjectionWindow;
+
+// One field of the projection window on the compositor: a subsurface of the window at the
+// field's place, desynchronised so that each present reaches the screen at once rather than
+// with the window's next commit. It presents from two buffers in turn, so that one can be drawn
+// while the compositor still holds the other, and asks for feedback on each present, which
+// tells the refresh it reached.
+class WaylandField : public FieldOutput {
+  public:
+    WaylandField(WaylandConnection& connection, WaylandProjectionWindow& window,
+                 CompositorPacing& pacing, Field side);
+    ~WaylandField() override;
+
+    void connect(int width, int height) override;
+    PixelFormat pixelFormat() const override { return PixelFormat::Xrgb8888; }
+    bool isLost() const override;
+    // Nothing of a field is lost while the connection stands, and a lost connection does not
+    // come back.
+    bool restore() override { return !isLost(); }
+    void present(const Surface& surface, PresentTiming timing) override;
+    void moveTo(int left, int top) override;
+
+    // What the feedback on the pending present delivers.
+    void presented(const PresentedFeedback& feedback);
+    void discarded();
+
+  private:
+    // A buffer the compositor does not hold, waiting for one to be released where both are;
+    // nothing once the connection is lost, or where the compositor released none in time.
+    ShmBuffer* freeBuffer();
+    void show(const Surface& surface, ShmBuffer& buffer);
+    // Presents the surface at the compositor's next refresh and waits for its answer; answers
+    // whether one came before the compositor was given up on.
+    bool presentAndWait(const Surface& surface);
+
+    WaylandConnection& connection_;
+    WaylandProjectionWindow& window_;
+    CompositorPacing& pacing_;
+    Field side_;
+    int left_ = 0;
+    int top_ = 0;
+    wl_surface* surface_ = nullptr;
+    wl_subsurface* subsurface_ = nullptr;
+    std::array<std::unique_ptr<ShmBuffer>, 2> buffers_;
+    // The present whose feedback is awaited, and the refresh it aimed at.
+    wp_presentation_feedback* feedback_ = nullptr;
+    std::optional<std::uint64_t> target_;
+};
+
+}  // namespace bounce

@@ -1,0 +1,75 @@
+#include "display/wayland/wayland_field_backend.h"
+
+#include "display/compositor_pacing.h"
+#include "display/wayland/wayland_connection.h"
+#include "display/wayland/wayland_field.h"
+#include "display/wayland/wayland_projection_window.h"
+
+namespace bounce {
+
+namespace {
+
+DisplayUnderWindow displayOf(const WaylandOutput& output) {
+    return {.onCrtc = true,
+            .output = output.name,
+            .mode = std::to_string(output.width) + "x" + std::to_string(output.height),
+            .width = output.width,
+            .height = output.height,
+            .modeHz = output.refreshMilliHz / 1000.0,
+            .description = output.description};
+}
+
+class WaylandFieldBackend : public FieldBackend {
+  public:
+    WaylandFieldBackend()
+        : window_(connection_),
+          left_(connection_, window_, pacing_, Field::Left),
+          right_(connection_, window_, pacing_, Field::Right) {
+        clock_.server = ServerKind::Wayland;
+        clock_.display = displayOf(connection_.output());
+        judge();
+    }
+
+    FieldOutput& output(Field side) override { return side == Field::Left ? left_ : right_; }
+    PresentMethod method() const override { return PresentMethod::Present; }
+    const PresentLog& log() const override { return pacing_.log(); }
+    const RunClock& runClock() const override { return clock_; }
+    bool sharedMemory() const override { return true; }
+    // The fields' buffers have no names another client could take away.
+    std::uint32_t pixmapOf(Field) const override { return 0; }
+
+    // A compositor shows the fields' subsurfaces itself; there is nothing to bypass.
+    void bypassCompositor(NativeWindow) override {}
+    void startRun(NativeWindow) override {
+        pacing_.startRun();
+        judge();
+    }
+    void resumeRun() override { pacing_.resumeRun(); }
+    void endRun() override {
+        pacing_.endRun();
+        judge();
+    }
+
+  private:
+    // The clock as the presents of the current run show it, with the period they gave.
+    void judge() {
+        clock_.clock = judgeCompositorClock(pacing_.log().run().flags);
+        clock_.refreshNs = pacing_.refreshNs();
+        clock_.serverHz = clock_.refreshNs > 0 ? 1e9 / clock_.refreshNs : 0.0;
+    }
+
+    WaylandConnection connection_;
+    WaylandProjectionWindow window_;
+    CompositorPacing pacing_;
+    WaylandField left_;
+    WaylandField right_;
+    RunClock clock_;
+};
+
+}  // namespace
+
+std::unique_ptr<FieldBackend> makeWaylandFieldBackend() {
+    return std::make_unique<WaylandFieldBackend>();
+}
+
+}  // namespace bounce

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "display/field_backend.h"
+
+namespace bounce {
+
+// The fields of the projection window on the Wayland compositor WAYLAND_DISPLAY names: a
+// maximised black toplevel of their own with one subsurface a field, every present confirmed
+// by the compositor's feedback on one timeline of refreshes. Throws WaylandUnusableError where
+// the compositor cannot show them.
+std::unique_ptr<FieldBackend> makeWaylandFieldBackend();
+
+}  // namespace bounce

@@ -1,0 +1,91 @@
+#include "display/wayland/wayland_projection_window.h"
+
+#include <wayland-client.h>
+
+#include "display/wayland/protocols/xdg-shell-client-protocol.h"
+#include "display/wayland/wayland_connection.h"
+
+namespace bounce {
+
+namespace {
+
+WaylandProjectionWindow& windowOf(void* data) {
+    return *static_cast<WaylandProjectionWindow*>(data);
+}
+
+void onSurfaceConfigure(void* data, xdg_surface*, std::uint32_t serial) {
+    windowOf(data).configured(serial);
+}
+
+constexpr xdg_surface_listener kShellSurfaceListener = {.configure = onSurfaceConfigure};
+
+void onToplevelConfigure(void* data, xdg_toplevel*, std::int32_t width, std::int32_t height,
+                         wl_array*) {
+    windowOf(data).resize(width, height);
+}
+
+// Closing the window only hides it in the programs; here the fields go on until the run ends.
+void onClose(void*, xdg_toplevel*) {}
+
+// Bound at version 1, the shell sends neither; the listener still has their places.
+void onConfigureBounds(void*, xdg_toplevel*, std::int32_t, std::int32_t) {}
+void onWmCapabilities(void*, xdg_toplevel*, wl_array*) {}
+
+constexpr xdg_toplevel_listener kToplevelListener = {.configure = onToplevelConfigure,
+                                                     .close = onClose,
+                                                     .configure_bounds = onConfigureBounds,
+                                                     .wm_capabilities = onWmCapabilities};
+
+}  // namespace
+
+WaylandProjectionWindow::WaylandProjectionWindow(WaylandConnection& connection)
+    : connection_(connection),
+      width_(connection.output().width),
+      height_(connection.output().height) {
+    surface_ = wl_compositor_create_surface(connection.compositor());
+    shellSurface_ = xdg_wm_base_get_xdg_surface(connection.shell(), surface_);
+    xdg_surface_add_listener(shellSurface_, &kShellSurfaceListener, this);
+    toplevel_ = xdg_surface_get_toplevel(shellSurface_);
+    xdg_toplevel_add_listener(toplevel_, &kToplevelListener, this);
+    xdg_toplevel_set_title(toplevel_, "Projektionsfenster");
+    xdg_toplevel_set_app_id(toplevel_, "bounce");
+    xdg_toplevel_set_maximized(toplevel_);
+    // The first commit carries no buffer: the compositor answers it with the window's size.
+    wl_surface_commit(surface_);
+    while (!configured_ && !connection.isLost()) {
+        connection.dispatch();
+    }
+    connection.roundtrip();
+}
+
+WaylandProjectionWindow::~WaylandProjectionWindow() {
+    xdg_toplevel_destroy(toplevel_);
+    xdg_surface_destroy(shellSurface_);
+    wl_surface_destroy(surface_);
+}
+
+void WaylandProjectionWindow::resize(int width, int height) {
+    // A size of 0 leaves it to the client: the window then fills the output.
+    if (width > 0 && height > 0) {
+        width_ = width;
+        height_ = height;
+    }
+}
+
+void WaylandProjectionWindow::configured(std::uint32_t serial) {
+    xdg_surface_ack_configure(shellSurface_, serial);
+    configured_ = true;
+    if (black_ == nullptr || black_->width() != width_ || black_->height() != height_) {
+        // The compositor only reads the black buffer, which never changes, so one is enough.
+        black_ = std::make_unique<ShmBuffer>(connection_.shm(), width_, height_);
+        wl_surface_attach(surface_, black_->buffer(), 0, 0);
+        wl_surface_damage_buffer(surface_, 0, 0, width_, height_);
+    }
+    wl_surface_commit(surface_);
+}
+
+void WaylandProjectionWindow::commit() {
+    wl_surface_commit(surface_);
+}
+
+}  // namespace bounce

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "display/wayland/shm_buffer.h"
+
+struct wl_surface;
+struct xdg_surface;
+struct xdg_toplevel;
+
+namespace bounce {
+
+class WaylandConnection;
+
+// The projection window on the compositor: a maximised toplevel titled "Projektionsfenster"
+// whose own surface shows nothing but black. The fields are its subsurfaces.
+class WaylandProjectionWindow {
+  public:
+    // Makes the window and waits until the compositor has given it its size and it shows.
+    explicit WaylandProjectionWindow(WaylandConnection& connection);
+    ~WaylandProjectionWindow();
+    WaylandProjectionWindow(const WaylandProjectionWindow&) = delete;
+    WaylandProjectionWindow& operator=(const WaylandProjectionWindow&) = delete;
+
+    wl_surface* surface() const { return surface_; }
+    // Commits the window's own surface, which is when its subsurfaces' new places take effect.
+    void commit();
+
+    // What the compositor's configure events deliver.
+    void resize(int width, int height);
+    void configured(std::uint32_t serial);
+
+  private:
+    WaylandConnection& connection_;
+    wl_surface* surface_ = nullptr;
+    xdg_surface* shellSurface_ = nullptr;
+    xdg_toplevel* toplevel_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    bool configured_ = false;
+    std::unique_ptr<ShmBuffer> black_;
+};
+
+}  // namespace bounce

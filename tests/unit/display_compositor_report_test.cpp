@@ -1,0 +1,98 @@
+// The reports of a run on a Wayland compositor: the lines and keys only a compositor's
+// feedback fills, beside those every report has.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "display/compositor_pacing.h"
+#include "display/display_clock.h"
+#include "display/timing_report.h"
+
+namespace bounce {
+namespace {
+
+constexpr std::uint32_t kPeriod = 16'666'667;
+constexpr std::uint64_t kStart = 5'000'000'000;
+constexpr PresentFlag kDisplayFlags = PresentFlag::Vsync | PresentFlag::HwClock;
+
+// Two frame steps, the second one's right field discarded, its left field on time. The times
+// in whole microseconds make the rate over the run 2 refreshes in 33334 us, 59.999 Hz.
+RunTiming twoStepsOneDiscarded() {
+    CompositorPacing pacing;
+    pacing.presented(Field::Left, std::nullopt,
+                     {.timeNs = kStart, .refreshNs = kPeriod, .flags = kDisplayFlags});
+    pacing.startRun();
+    pacing.presented(Field::Right, pacing.nextTarget(kStart + 1000),
+                     {.timeNs = kStart + kPeriod, .refreshNs = kPeriod, .flags = kDisplayFlags});
+    pacing.presented(Field::Left, pacing.nextTarget(kStart + kPeriod + 1000),
+                     {.timeNs = kStart + 2 * kPeriod,
+                      .refreshNs = kPeriod,
+                      .flags = kDisplayFlags | PresentFlag::ZeroCopy});
+    pacing.discarded(Field::Right, pacing.nextTarget(kStart + 2 * kPeriod + 1000));
+    pacing.presented(
+        Field::Left, pacing.nextTarget(kStart + 2 * kPeriod + 2000),
+        {.timeNs = kStart + 3 * kPeriod, .refreshNs = kPeriod, .flags = kDisplayFlags});
+    return pacing.log().run();
+}
+
+RunClock onWeston(const RunTiming& run) {
+    return {.clock = judgeCompositorClock(run.flags),
+            .server = ServerKind::Wayland,
+            .display = {.onCrtc = true,
+                        .output = "HDMI-A-1",
+                        .mode = "1920x1080",
+                        .width = 1920,
+                        .height = 1080,
+                        .modeHz = 60.0,
+                        .description = "Dell U2412M"},
+            .serverHz = 1e9 / kPeriod,
+            .refreshNs = kPeriod,
+            .softwareHz = 0.0,
+            .compositingManager = ""};
+}
+
+TEST(CompositorReport, TextNamesTheCompositorTheOutputThePeriodTheFlagsAndTheDiscarded) {
+    const RunTiming run = twoStepsOneDiscarded();
+    EXPECT_EQ(textReport(run, onWeston(run), true, RunPauses{}, RealtimeScheduling{}),
+              "display:               HDMI-A-1, mode 1920x1080 (1920 x 1080), 60.00 Hz\n"
+              "server:                Wayland compositor\n"
+              "output description:    Dell U2412M\n"
+              "refresh period:        16666667 ns (as the compositor's feedback gave it)\n"
+              "present flags:         vsync 3, hw clock 3, hw completion 0, zero copy 1 of 3\n"
+              "discarded presents:    1\n"
+              "compositing manager:   none\n"
+              "real-time scheduling:  none (no real-time limit and no RealtimeKit)\n"
+              "clock:                 Wayland: the display's\n"
+              "present method:        present\n"
+              "shared memory:         yes\n"
+              "refresh rate:          59.999 Hz (measured over the run)\n"
+              "frame steps:           2\n"
+              "presents:              4\n"
+              "late presents:         1\n"
+              "paused:                0.0 s\n"
+              "completion modes:      copy 2, flip 1, suboptimal copy 0, skip 1, software 0\n"
+              "blanks between frame steps:\n"
+              "   1  blanks: 1\n"
+              "blanks from right field to left field:\n"
+              "   1  blanks: 2\n");
+}
+
+TEST(CompositorReport, JsonAddsTheCompositorsKeysAfterTheServer) {
+    const RunTiming run = twoStepsOneDiscarded();
+    const std::string json =
+        jsonReport(run, onWeston(run), true, RunPauses{}, RealtimeScheduling{});
+    EXPECT_NE(json.find("\"mode_hz\": 60.000, \"server\": \"wayland\", \"output_description\": "
+                        "\"Dell U2412M\", \"refresh_period_ns\": 16666667, \"present_flags\": "
+                        "{\"presented\": 3, \"vsync\": 3, \"hw_clock\": 3, \"hw_completion\": 0, "
+                        "\"zero_copy\": 1}, \"discarded\": 1, \"compositing_manager\": null, "),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"clock\": \"display\", \"clock_reason\": \"Wayland: the display's\", "
+                        "\"server_clock_hz\": 60.000, \"method\": \"present\", "),
+              std::string::npos)
+        << json;
+}
+
+}  // namespace
+}  // namespace bounce
