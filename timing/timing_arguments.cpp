@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "profiles/deliverables.h"
@@ -30,6 +31,42 @@ constexpr std::array<DisplayServerName, 2> kDisplayServerNames{{
 std::string timingUsage() {
     return "usage: bounce-timing <" + std::string(kDeliverableChoice) +
            "> [--steps N] [--fallback] [--json] [--display-server wayland|x11]";
+}
+
+std::optional<TimingQuestion> timingQuestion(std::span<const std::string> arguments) {
+    if (arguments.size() != 1) {
+        return std::nullopt;
+    }
+    if (arguments[0] == "--help") {
+        return TimingQuestion::Help;
+    }
+    if (arguments[0] == "--version") {
+        return TimingQuestion::Version;
+    }
+    return std::nullopt;
+}
+
+std::string timingHelp() {
+    return timingUsage() +
+           "\n"
+           "Runs frame steps with the fields of the named program and reports how its presents\n"
+           "met the display's blanks.\n"
+           "  --steps N   frame steps to run, from 1 to " +
+           std::to_string(kMostTimingSteps) + " (" + std::to_string(kDefaultTimingSteps) +
+           " when not given)\n"
+           "  --fallback  pace the presents by a software clock at the display's rate\n"
+           "  --json      write the report as one JSON object\n"
+           "  --display-server wayland|x11\n"
+           "              show the fields on the Wayland compositor or on the X server (the\n"
+           "              default)\n"
+           "  --help      show this help\n"
+           "  --version   show the version\n"
+           "Exit status: 0 on target, 1 late presents, 2 bad arguments, 3 software clock or a\n"
+           "compositor's own timer, 4 no test could be made.";
+}
+
+std::string timingVersion() {
+    return std::string("bounce-timing ") + BOUNCE_PROJECT_VERSION;
 }
 
 std::optional<TimingArguments> parseTimingArguments(std::span<const std::string> arguments,

@@ -30,6 +30,18 @@ struct TimingArguments {
 // [--display-server wayland|x11]".
 std::string timingUsage();
 
+// The two questions bounce-timing answers, as every Linux program does, instead of running.
+enum class TimingQuestion { Help, Version };
+
+// The question when it is the only argument, as the programs take it; nothing otherwise.
+std::optional<TimingQuestion> timingQuestion(std::span<const std::string> arguments);
+
+// The usage line followed by what each option does, for --help.
+std::string timingHelp();
+
+// "bounce-timing 1.0.3": the tool carries the project's version, as its package does.
+std::string timingVersion();
+
 // The arguments after the program's name; nullopt, with the reason in `error`, when they
 // don't make sense.
 std::optional<TimingArguments> parseTimingArguments(std::span<const std::string> arguments,

@@ -84,6 +84,9 @@ std::uint32_t TProjektionsfenster::pixmapOf(const DrawingControl& control) const
 }
 
 void TProjektionsfenster::startTimedRun() {
+    // A pointer over a field would be part of the stimulus the subject sees. The fields'
+    // native windows have no cursor of their own: the server gives them the window's.
+    setPointer(Pointer::Hidden);
     backend_->startRun(static_cast<NativeWindow>(winId()));
     if (realtimeRuns_) {
         realtime_.begin();
@@ -97,7 +100,16 @@ void TProjektionsfenster::resumeTimedRun() {
 std::string TProjektionsfenster::endTimedRun() {
     realtime_.end();
     backend_->endRun();
+    setPointer(Pointer::Shown);
     return runLine(backend_->log().run(), backend_->runClock());
+}
+
+void TProjektionsfenster::setPointer(Pointer pointer) {
+    if (pointer == Pointer::Hidden) {
+        setCursor(Qt::BlankCursor);
+    } else {
+        unsetCursor();
+    }
 }
 
 void TProjektionsfenster::showMaximisedAndSetUp(const SetUpFailureHandler& onFailure) {

@@ -24,6 +24,9 @@ class QScrollArea;
 
 namespace bounce {
 
+// Whether the mouse pointer is drawn over the projection window.
+enum class Pointer { Shown, Hidden };
+
 // The projection window: a maximised black window holding the two stimulus fields, DXDraw1
 // on the left and DXDraw2 on the right, each with its own picture list. Everything it shows
 // comes from the drawing controls; the window itself only keeps its client area black. The
@@ -58,13 +61,14 @@ class TProjektionsfenster : public QWidget {
     std::uint32_t pixmapOf(const DrawingControl& control) const;
 
     // A run starts: the clock that paces it is chosen for the display under the window, its
-    // timing is counted afresh, and the presenting thread runs at real-time priority where
-    // allowed.
+    // timing is counted afresh, the presenting thread runs at real-time priority where
+    // allowed, and the mouse pointer is no longer drawn over the window and its fields.
     void startTimedRun();
     // The run goes on after its frame timer paused: the next present aims afresh
     // (PresentTimeline::nextTarget).
     void resumeTimedRun();
-    // The run has stopped: ordinary priority again, and one line on how it kept its timing.
+    // The run has stopped: ordinary priority again, the pointer shows again so that the
+    // operator finds it, and one line on how it kept its timing.
     std::string endTimedRun();
     // The real-time scheduling the last run had.
     const RealtimeScheduling& realtimeScheduling() const { return realtime_.scheduling(); }
@@ -82,6 +86,8 @@ class TProjektionsfenster : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
+    void setPointer(Pointer pointer);
+
     PictureList DXImageList1_;
     PictureList DXImageList2_;
     const bool realtimeRuns_;

@@ -62,6 +62,34 @@ TEST(TimingArguments, TakesItsOptionsInAnyOrder) {
     EXPECT_TRUE(parsed->json);
 }
 
+TEST(TimingArguments, AnswersHelpAndVersionWhenAlone) {
+    EXPECT_EQ(timingQuestion(std::vector<std::string>{"--help"}), TimingQuestion::Help);
+    EXPECT_EQ(timingQuestion(std::vector<std::string>{"--version"}), TimingQuestion::Version);
+}
+
+TEST(TimingArguments, RunsRatherThanAnswerWhenAQuestionIsNotAlone) {
+    EXPECT_FALSE(timingQuestion(std::vector<std::string>{"bounce9"}));
+    EXPECT_FALSE(timingQuestion(std::vector<std::string>{}));
+    EXPECT_FALSE(timingQuestion(std::vector<std::string>{"bounce9", "--help"}));
+    EXPECT_FALSE(timingQuestion(std::vector<std::string>{"--version", "--help"}));
+}
+
+TEST(TimingArguments, SaysTheVersionOfItsPackage) {
+    EXPECT_EQ(timingVersion(), "bounce-timing 1.0.3");
+}
+
+TEST(TimingArguments, HelpStartsWithTheUsageAndNamesEveryOption) {
+    const std::string help = timingHelp();
+    EXPECT_TRUE(help.starts_with(
+        "usage: bounce-timing <bounce9|bounce15|bounce3|bouncewide> [--steps N] [--fallback] "
+        "[--json] [--display-server wayland|x11]\n"));
+    for (const char* option : {"\n  --steps N", "\n  --fallback", "\n  --json",
+                               "\n  --display-server wayland|x11", "\n  --help", "\n  --version"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+    EXPECT_NE(help.find("from 1 to 100000 (600 when not given)"), std::string::npos);
+}
+
 struct BadCase {
     const char* name;
     std::vector<std::string> arguments;
