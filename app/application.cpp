@@ -16,6 +16,8 @@
 #include "app/run_stop_line.h"
 #include "app/tarvo_application.h"
 #include "app/termination_signals.h"
+#include "app/unknown_monitor.h"
+#include "display/qt/monitor_screen.h"
 #include "display/qt/projection_window.h"
 #include "display/steady_clock.h"
 #include "engine/stimulus_engine.h"
@@ -38,8 +40,9 @@ constexpr int kCannotShow = 1;
 
 int runApplication(int argc, char** argv, const BuildProfile& profile) {
     const std::span<char* const> arguments(argv, static_cast<std::size_t>(argc));
-    if (const std::optional<int> answered = answerCommandLine(arguments, profile, stdout, stderr)) {
-        return *answered;
+    const CommandLine commandLine = readCommandLine(arguments, profile, stdout, stderr);
+    if (commandLine.exitCode) {
+        return *commandLine.exitCode;
     }
     if (!prepareForQt(profile.version.name, kCannotShow)) {
         return kCannotShow;
@@ -54,6 +57,17 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
     useGermanTexts(application);
     keepQtSettingsToThisRun();
     TerminationSignals terminationSignals;
+    // The monitor is looked for before any form shows, so that a wrong name ends the program
+    // before the subject sees anything of it.
+    QScreen* monitor = nullptr;
+    if (commandLine.monitor) {
+        monitor = screenNamed(*commandLine.monitor);
+        if (monitor == nullptr) {
+            std::fprintf(stderr, "%s\n",
+                         unknownMonitorLine(profile.version.name, *commandLine.monitor).c_str());
+            return kUsageError;
+        }
+    }
     const std::unique_ptr<AlertSound> bell = makeDesktopBell();
 
     SteadyMillisecondClock clock;
@@ -63,7 +77,7 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         // is attached to the later ones at the end.
         THauptformular hauptformular(profile, clock, *bell);
 
-        TProjektionsfenster projektionsfenster(projectionFields(profile.fields));
+        TProjektionsfenster projektionsfenster(projectionFields(profile.fields), {}, monitor);
         showProjectionWindow(projektionsfenster);
 
         StimulusEngine engine(profile, projektionsfenster.fields());

@@ -9,45 +9,73 @@ namespace bounce {
 
 namespace {
 
-constexpr int kUsageError = 2;
+constexpr std::string_view kMonitorOption = "--monitor";
 
 int length(std::string_view text) {
     return static_cast<int>(text.size());
 }
 
-}  // namespace
-
-std::optional<int> answerCommandLine(std::span<char* const> arguments, const BuildProfile& profile,
-                                     std::FILE* out, std::FILE* err) {
-    const std::string_view name = profile.version.name;
-    // The first argument is the program's own name.
-    if (arguments.size() <= 1) {
-        return std::nullopt;
-    }
-    const std::string_view first = arguments[1];
-    if (arguments.size() == 2 && first == "--version") {
-        const std::string_view version = versionText(profile.version.fileVersion, '.').view();
-        std::fprintf(out, "%.*s %.*s\n", length(name), name.data(), length(version),
-                     version.data());
-        return 0;
-    }
-    if (arguments.size() == 2 && first == "--help") {
-        std::fprintf(out,
-                     "%.*s: zeigt bewegte Punktreize für Sehexperimente; wird ohne Argumente "
-                     "gestartet und über sein Bedienfeld \"ZEL\" bedient.\n",
-                     length(name), name.data());
-        return 0;
-    }
+std::string joined(std::span<char* const> arguments) {
     std::string given;
-    for (const char* argument : arguments.subspan(1)) {
+    for (const char* argument : arguments) {
         if (!given.empty()) {
             given.push_back(' ');
         }
         given.append(argument);
     }
-    std::fprintf(err, "%.*s: nimmt keine Argumente außer --version und --help, nicht \"%s\"\n",
-                 length(name), name.data(), given.c_str());
-    return kUsageError;
+    return given;
+}
+
+CommandLine endingWith(int exitCode) {
+    CommandLine commandLine;
+    commandLine.exitCode = exitCode;
+    return commandLine;
+}
+
+CommandLine refused(std::string_view name, std::FILE* err, const std::string& reason) {
+    std::fprintf(err, "%.*s: %s\n", length(name), name.data(), reason.c_str());
+    return endingWith(kUsageError);
+}
+
+}  // namespace
+
+CommandLine readCommandLine(std::span<char* const> arguments, const BuildProfile& profile,
+                            std::FILE* out, std::FILE* err) {
+    const std::string_view name = profile.version.name;
+    // The first argument is the program's own name.
+    const std::span<char* const> given = arguments.subspan(arguments.empty() ? 0 : 1);
+    if (given.size() == 1 && std::string_view(given[0]) == "--version") {
+        const std::string_view version = versionText(profile.version.fileVersion, '.').view();
+        std::fprintf(out, "%.*s %.*s\n", length(name), name.data(), length(version),
+                     version.data());
+        return endingWith(0);
+    }
+    if (given.size() == 1 && std::string_view(given[0]) == "--help") {
+        std::fprintf(out,
+                     "%.*s: zeigt bewegte Punktreize für Sehexperimente; wird ohne Argumente "
+                     "oder mit --monitor NAME gestartet und über sein Bedienfeld \"ZEL\" "
+                     "bedient.\n",
+                     length(name), name.data());
+        return endingWith(0);
+    }
+    CommandLine commandLine;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (std::string_view(given[i]) != kMonitorOption) {
+            return refused(name, err,
+                           "nimmt keine Argumente außer --monitor NAME, --version und --help, "
+                           "nicht \"" +
+                               joined(given) + "\"");
+        }
+        // Given twice, one of the two monitors was meant, and only the caller knows which.
+        if (commandLine.monitor) {
+            return refused(name, err, "--monitor ist zweimal angegeben");
+        }
+        if (i + 1 == given.size() || std::string_view(given[i + 1]).empty()) {
+            return refused(name, err, "--monitor braucht den Namen eines Monitors");
+        }
+        commandLine.monitor = given[++i];
+    }
+    return commandLine;
 }
 
 }  // namespace bounce

@@ -13,8 +13,8 @@ namespace bounce {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kOptions{"--display-server", "--fallback", "--json",
-                                                   "--steps"};
+constexpr std::array<std::string_view, 5> kOptions{"--display-server", "--fallback", "--json",
+                                                   "--monitor", "--steps"};
 
 struct DisplayServerName {
     std::string_view name;
@@ -30,7 +30,7 @@ constexpr std::array<DisplayServerName, 2> kDisplayServerNames{{
 
 std::string timingUsage() {
     return "usage: bounce-timing <" + std::string(kDeliverableChoice) +
-           "> [--steps N] [--fallback] [--json] [--display-server wayland|x11]";
+           "> [--steps N] [--fallback] [--json] [--display-server wayland|x11] [--monitor NAME]";
 }
 
 std::optional<TimingQuestion> timingQuestion(std::span<const std::string> arguments) {
@@ -59,6 +59,9 @@ std::string timingHelp() {
            "  --display-server wayland|x11\n"
            "              show the fields on the Wayland compositor or on the X server (the\n"
            "              default)\n"
+           "  --monitor NAME\n"
+           "              open the projection window on the monitor NAME, as xrandr\n"
+           "              --listmonitors names it (X only)\n"
            "  --help      show this help\n"
            "  --version   show the version\n"
            "Exit status: 0 on target, 1 late presents, 2 bad arguments, 3 software clock or a\n"
@@ -97,6 +100,12 @@ std::optional<TimingArguments> parseTimingArguments(std::span<const std::string>
             }
             parsed.displayServer = name->server;
             ++i;
+        } else if (argument == "--monitor") {
+            if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+                error = "--monitor needs the name of a monitor";
+                return std::nullopt;
+            }
+            parsed.monitor = arguments[++i];
         } else if (argument == "--steps") {
             if (i + 1 == arguments.size()) {
                 error = "--steps needs a number";
@@ -132,6 +141,11 @@ std::optional<TimingArguments> parseTimingArguments(std::span<const std::string>
     if (parsed.method == PresentMethod::Fallback &&
         parsed.displayServer == DisplayServer::Wayland) {
         error = "--fallback is for an X server, not --display-server wayland";
+        return std::nullopt;
+    }
+    // A Wayland client cannot choose where the compositor shows its window.
+    if (parsed.monitor && parsed.displayServer == DisplayServer::Wayland) {
+        error = "--monitor is for an X server, not --display-server wayland";
         return std::nullopt;
     }
     return parsed;

@@ -24,10 +24,13 @@ struct TimingArguments {
     bool json = false;
     // The display server the fields are shown on; X unless asked otherwise.
     DisplayServer displayServer = DisplayServer::X11;
+    // The monitor the projection window opens on, as `xrandr --listmonitors` names it; the
+    // desktop chooses where none is given.
+    std::optional<std::string> monitor;
 };
 
 // "usage: bounce-timing <bounce9|...> [--steps N] [--fallback] [--json]
-// [--display-server wayland|x11]".
+// [--display-server wayland|x11] [--monitor NAME]".
 std::string timingUsage();
 
 // The two questions bounce-timing answers, as every Linux program does, instead of running.

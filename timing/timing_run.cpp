@@ -9,6 +9,7 @@
 #include "app/display_loss.h"
 #include "display/frame_timer.h"
 #include "display/qt/frame_timer_driver.h"
+#include "display/qt/monitor_screen.h"
 #include "display/qt/projection_window.h"
 #include "display/steady_clock.h"
 #include "engine/stimulus_engine.h"
@@ -28,7 +29,17 @@ int runOnDisplay(const TimingArguments& arguments, char* programName) {
     QApplication application(qtArgc, qtArgv);
     watchDisplayConnection();
 
-    TProjektionsfenster window(projectionFields(profile.fields), {.method = arguments.method});
+    QScreen* monitor = nullptr;
+    if (arguments.monitor) {
+        monitor = screenNamed(*arguments.monitor);
+        if (monitor == nullptr) {
+            std::fprintf(stderr, "bounce-timing: there is no monitor \"%s\"; there are: %s\n",
+                         arguments.monitor->c_str(), monitorNames().c_str());
+            return kExitUsage;
+        }
+    }
+    TProjektionsfenster window(projectionFields(profile.fields), {.method = arguments.method},
+                               monitor);
     // Unlike the programs, no box shows why a field failed: a script runs the test, and nobody
     // may be there to close a box. The first reason is the one that stopped the test.
     std::optional<std::string> failure;

@@ -40,7 +40,8 @@ PresentOptions withScreenRate(PresentOptions options, const QScreen* screen) {
 }  // namespace
 
 TProjektionsfenster::TProjektionsfenster(const ProjectionFields& fields,
-                                         const PresentOptions& options, QWidget* parent)
+                                         const PresentOptions& options, QScreen* monitor,
+                                         QWidget* parent)
     : QWidget(parent),
       DXImageList1_(fields.pictures),
       DXImageList2_(fields.pictures),
@@ -49,9 +50,15 @@ TProjektionsfenster::TProjektionsfenster(const ProjectionFields& fields,
       documentArea_(new QWidget),
       window1_(*documentArea_, QStringLiteral("DXDraw1")),
       window2_(*documentArea_, QStringLiteral("DXDraw2")),
-      backend_(makeXFieldBackend(withScreenRate(options, screen()), window1_, window2_)),
+      backend_(makeXFieldBackend(withScreenRate(options, monitor != nullptr ? monitor : screen()),
+                                 window1_, window2_)),
       DXDraw1_(backend_->output(Field::Left), DXImageList1_, fields.draw1),
       DXDraw2_(backend_->output(Field::Right), DXImageList2_, fields.draw2) {
+    // The window is placed on its monitor before it first shows, so that it is maximised
+    // there and its software clock, where one paces it, runs at that monitor's rate.
+    if (monitor != nullptr) {
+        setScreen(monitor);
+    }
     setObjectName(QStringLiteral("Projektionsfenster"));
     setWindowTitle(QStringLiteral("Projektionsfenster"));
     setPalette(blackPalette(palette()));

@@ -20,6 +20,7 @@
 #include "realtime/realtime_run.h"
 #include "realtime/realtime_scheduling.h"
 
+class QScreen;
 class QScrollArea;
 
 namespace bounce {
@@ -31,13 +32,14 @@ enum class Pointer { Shown, Hidden };
 // on the left and DXDraw2 on the right, each with its own picture list. Everything it shows
 // comes from the drawing controls; the window itself only keeps its client area black. The
 // controls stand where `fields` puts them at start-up, and both lists start as its pictures.
-// The fields reach the screen through a display server's side of them (FieldBackend).
+// The fields reach the screen through a display server's side of them (FieldBackend). The
+// window opens on `monitor` where one is given, on the desktop's choice of screen otherwise.
 class TProjektionsfenster : public QWidget {
     Q_OBJECT
 
   public:
     explicit TProjektionsfenster(const ProjectionFields& fields, const PresentOptions& options = {},
-                                 QWidget* parent = nullptr);
+                                 QScreen* monitor = nullptr, QWidget* parent = nullptr);
     ~TProjektionsfenster() override;
 
     DrawingControl& DXDraw1() { return DXDraw1_; }

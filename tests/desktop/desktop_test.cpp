@@ -163,15 +163,19 @@ TEST_P(CommandLine, AnswersOrRefusesInOneLineWithoutADisplay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLine,
-    ::testing::Values(CommandLineCase{"Version", {"--version"}, 0, true},
-                      CommandLineCase{"Help", {"--help"}, 0, true},
-                      CommandLineCase{"QtsPlatformOption", {"-platform", "offscreen"}, 2, false},
-                      CommandLineCase{
-                          "QtsStyleSheetOption", {"-stylesheet", "/etc/passwd"}, 2, false},
-                      CommandLineCase{"QtsDisplayOption", {"-display", ":0"}, 2, false},
-                      CommandLineCase{"BothQuestions", {"--version", "--help"}, 2, false},
-                      CommandLineCase{"NearlyVersion", {"--versio"}, 2, false},
-                      CommandLineCase{"Empty", {""}, 2, false}),
+    ::testing::Values(
+        CommandLineCase{"Version", {"--version"}, 0, true},
+        CommandLineCase{"Help", {"--help"}, 0, true},
+        CommandLineCase{"QtsPlatformOption", {"-platform", "offscreen"}, 2, false},
+        CommandLineCase{"QtsStyleSheetOption", {"-stylesheet", "/etc/passwd"}, 2, false},
+        CommandLineCase{"QtsDisplayOption", {"-display", ":0"}, 2, false},
+        CommandLineCase{"BothQuestions", {"--version", "--help"}, 2, false},
+        CommandLineCase{"NearlyVersion", {"--versio"}, 2, false},
+        CommandLineCase{"MonitorWithoutName", {"--monitor"}, 2, false},
+        CommandLineCase{"MonitorWithEmptyName", {"--monitor", ""}, 2, false},
+        CommandLineCase{"MonitorTwice", {"--monitor", "DUMMY0", "--monitor", "DUMMY1"}, 2, false},
+        CommandLineCase{"MonitorAndVersion", {"--monitor", "DUMMY0", "--version"}, 2, false},
+        CommandLineCase{"Empty", {""}, 2, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineVersion, NamesTheDeliverableAndItsFileVersion) {

@@ -27,6 +27,14 @@ TEST(TimingArguments, DefaultsToSixHundredStepsOnTheBlankClockAsText) {
     EXPECT_EQ(parsed->method, PresentMethod::Present);
     EXPECT_FALSE(parsed->json);
     EXPECT_EQ(parsed->displayServer, DisplayServer::X11);
+    EXPECT_FALSE(parsed->monitor);
+}
+
+TEST(TimingArguments, TakesTheMonitorByItsName) {
+    const auto parsed = parse({"bounce9", "--monitor", "DP-1", "--json"});
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->monitor, "DP-1");
+    EXPECT_TRUE(parsed->json);
 }
 
 struct ServerCase {
@@ -82,9 +90,10 @@ TEST(TimingArguments, HelpStartsWithTheUsageAndNamesEveryOption) {
     const std::string help = timingHelp();
     EXPECT_TRUE(help.starts_with(
         "usage: bounce-timing <bounce9|bounce15|bounce3|bouncewide> [--steps N] [--fallback] "
-        "[--json] [--display-server wayland|x11]\n"));
-    for (const char* option : {"\n  --steps N", "\n  --fallback", "\n  --json",
-                               "\n  --display-server wayland|x11", "\n  --help", "\n  --version"}) {
+        "[--json] [--display-server wayland|x11] [--monitor NAME]\n"));
+    for (const char* option :
+         {"\n  --steps N", "\n  --fallback", "\n  --json", "\n  --display-server wayland|x11",
+          "\n  --monitor NAME", "\n  --help", "\n  --version"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_NE(help.find("from 1 to 100000 (600 when not given)"), std::string::npos);
@@ -137,7 +146,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "--display-server is given twice"},
         BadCase{"FallbackOnWayland",
                 {"bounce9", "--fallback", "--display-server", "wayland"},
-                "--fallback is for an X server, not --display-server wayland"}),
+                "--fallback is for an X server, not --display-server wayland"},
+        BadCase{"MonitorWithoutName",
+                {"bounce9", "--monitor"},
+                "--monitor needs the name of a monitor"},
+        BadCase{"MonitorWithEmptyName",
+                {"bounce9", "--monitor", ""},
+                "--monitor needs the name of a monitor"},
+        BadCase{"MonitorTwice",
+                {"--monitor", "DUMMY0", "bounce9", "--monitor", "DUMMY1"},
+                "--monitor is given twice"},
+        BadCase{"MonitorOnWayland",
+                {"bounce9", "--monitor", "DUMMY1", "--display-server", "wayland"},
+                "--monitor is for an X server, not --display-server wayland"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,12 @@
+#include "app/unknown_monitor.h"
+
+#include "display/qt/monitor_screen.h"
+
+namespace bounce {
+
+std::string unknownMonitorLine(std::string_view programName, std::string_view monitor) {
+    return std::string(programName) + ": Monitor \"" + std::string(monitor) +
+           "\" gibt es nicht; es gibt: " + monitorNames();
+}
+
+}  // namespace bounce
