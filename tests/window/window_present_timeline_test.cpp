@@ -2,9 +2,7 @@
 // present of a run aims at the blank right after the one the previous present completed on,
 // and counts late when it came later.
 #include <QTest>
-#include <chrono>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 #include "display/qt/projection_window.h"
@@ -12,14 +10,10 @@
 #include "moving_dots.h"
 #include "profiles/bounce9.h"
 #include "profiles/projection_fields.h"
+#include "support/blank_wait.h"
 
 namespace bounce {
 namespace {
-
-using namespace std::chrono_literals;
-
-// Longer than two blanks at 60 Hz, the rate of the test's server.
-constexpr auto kPastTwoBlanks = 40ms;
 
 // The presents of the current run, oldest first.
 std::vector<PresentRecord> runPresents(const PresentLog& log) {
@@ -48,6 +42,7 @@ class PresentTimelineTest : public QObject {
         choices_.startButtonCaption = engine_.ToggleRun(choices_).startButtonCaption;
         window_.endTimedRun();
     }
+    std::uint64_t lastCompleted() const { return window_.presentLog().newest(0).completedMsc; }
     void steps(int count) {
         for (int step = 0; step < count; ++step) {
             engine_.DXTimer1Timer(1);
@@ -84,7 +79,7 @@ class PresentTimelineTest : public QObject {
     void everyPresentOfARunFollowsThePreviousOne() {
         PresentSurface(window_.DXDraw1());
         const std::uint64_t beforeRun = window_.presentLog().newest(0).completedMsc;
-        std::this_thread::sleep_for(kPastTwoBlanks);
+        QVERIFY(testing::waitForBlank(window_.winId(), beforeRun + 3));
         startRun();
         steps(30);
         const std::vector<PresentRecord> presents = runPresents(window_.presentLog());
@@ -102,7 +97,8 @@ class PresentTimelineTest : public QObject {
     void aStepStartedLateCountsLate() {
         startRun();
         steps(2);
-        std::this_thread::sleep_for(kPastTwoBlanks);
+        // The blank the next present would aim at has passed before the step starts.
+        QVERIFY(testing::waitForBlank(window_.winId(), lastCompleted() + 2));
         steps(1);
         const std::vector<PresentRecord> presents = runPresents(window_.presentLog());
         checkRule(presents);
@@ -116,7 +112,7 @@ class PresentTimelineTest : public QObject {
     void aPauseMakesTheNextPresentAimAfresh() {
         startRun();
         steps(2);
-        std::this_thread::sleep_for(kPastTwoBlanks);
+        QVERIFY(testing::waitForBlank(window_.winId(), lastCompleted() + 2));
         window_.resumeTimedRun();
         steps(1);
         const std::vector<PresentRecord> presents = runPresents(window_.presentLog());
