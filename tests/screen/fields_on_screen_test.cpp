@@ -19,6 +19,7 @@
 #include "field_watch.h"
 #include "operator_hand.h"
 #include "program_process.h"
+#include "program_under_test.h"
 #include "screen_pacing.h"
 #include "x_session.h"
 #include "xvfb_screen_file.h"
@@ -27,9 +28,6 @@ namespace bounce::screen {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string deliverableName;
-std::string programPath;
 
 // Xvfb's blank clock is a timer in the server, 60 times a second.
 constexpr std::chrono::nanoseconds kBlank = 1'000'000'000ns / 60;
@@ -69,9 +67,10 @@ struct WatchedRun {
 // Starts the program, picks moving dots on both sides, watches the fields from "&Start" until
 // enough steps have been shown, then "&Stopp" and "Programm beenden".
 WatchedRun watchARun(const XvfbScreenFile& screen) {
-    const testing::ExpectedDeliverable& expected = testing::expectedDeliverable(deliverableName);
+    const testing::ExpectedDeliverable& expected =
+        testing::expectedDeliverable(programUnderTest().deliverable);
     e2e::XSession x;
-    e2e::Program program(programPath);
+    e2e::Program program(programUnderTest().path);
     WatchedRun run;
     const auto panel = x.waitForWindow("ZEL");
     const auto projection = x.waitForWindow("Projektionsfenster");
@@ -129,12 +128,5 @@ TEST(WhatTheScreenShows, EachFieldChangesEveryTwoBlanksTheRightOneABlankBeforeTh
 }  // namespace bounce::screen
 
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <deliverable> <program>\n", argv[0]);
-        return 2;
-    }
-    bounce::screen::deliverableName = argv[1];
-    bounce::screen::programPath = argv[2];
-    return RUN_ALL_TESTS();
+    return bounce::screen::runTestsOnProgram(argc, argv);
 }

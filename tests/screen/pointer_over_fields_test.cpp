@@ -12,7 +12,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -23,6 +22,7 @@
 #include "expected_deliverables.h"
 #include "operator_hand.h"
 #include "program_process.h"
+#include "program_under_test.h"
 #include "x_session.h"
 #include "xvfb_screen_file.h"
 
@@ -30,9 +30,6 @@ namespace bounce::screen {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string deliverableName;
-std::string programPath;
 
 // The area looked at: the pointer's hotspot lies in it, and the arrow reaches right and down
 // from there.
@@ -111,10 +108,11 @@ TEST(ThePointerOverTheFields, IsHiddenDuringARunAndShownBeforeAndAfter) {
     const char* screenFile = std::getenv("XVFB_SCREEN_FILE");
     ASSERT_NE(screenFile, nullptr) << "to be run inside scripts/with-x-server --fbdir";
     const XvfbScreenFile screen(screenFile);
-    const testing::ExpectedDeliverable& expected = testing::expectedDeliverable(deliverableName);
+    const testing::ExpectedDeliverable& expected =
+        testing::expectedDeliverable(programUnderTest().deliverable);
 
     e2e::XSession x;
-    e2e::Program program(programPath);
+    e2e::Program program(programUnderTest().path);
     const auto panel = x.waitForWindow("ZEL");
     const auto projection = x.waitForWindow("Projektionsfenster");
     ASSERT_TRUE(panel && projection) << "the program's windows did not appear";
@@ -142,12 +140,5 @@ TEST(ThePointerOverTheFields, IsHiddenDuringARunAndShownBeforeAndAfter) {
 }  // namespace bounce::screen
 
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <deliverable> <program>\n", argv[0]);
-        return 2;
-    }
-    bounce::screen::deliverableName = argv[1];
-    bounce::screen::programPath = argv[2];
-    return RUN_ALL_TESTS();
+    return bounce::screen::runTestsOnProgram(argc, argv);
 }
