@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "display/flag_set.h"
 #include "display/pacing_clock.h"
 #include "display/present_log.h"
 
@@ -15,13 +16,8 @@ enum class ScanFlag : std::uint32_t {
     Interlace = 1u << 1,
 };
 
-constexpr ScanFlag operator|(ScanFlag a, ScanFlag b) {
-    return static_cast<ScanFlag>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
-}
-
-constexpr bool hasFlag(ScanFlag flags, ScanFlag flag) {
-    return (static_cast<std::uint32_t>(flags) & static_cast<std::uint32_t>(flag)) != 0;
-}
+template <>
+inline constexpr bool kIsFlagSet<ScanFlag> = true;
 
 // The timings of a display mode that its refresh rate follows from.
 struct ModeTimings {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "display/flag_set.h"
+
 namespace bounce {
 
 // How a compositor says it showed a present. The bits are those of the presentation-time
@@ -18,13 +20,8 @@ enum class PresentFlag : std::uint32_t {
     ZeroCopy = 0x8,
 };
 
-constexpr PresentFlag operator|(PresentFlag a, PresentFlag b) {
-    return static_cast<PresentFlag>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
-}
-
-constexpr bool hasFlag(PresentFlag flags, PresentFlag flag) {
-    return (static_cast<std::uint32_t>(flags) & static_cast<std::uint32_t>(flag)) != 0;
-}
+template <>
+inline constexpr bool kIsFlagSet<PresentFlag> = true;
 
 // How many of a run's presents that reached the screen carried each flag.
 struct PresentFlagTally {
