@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/desktop_bell.h"
 #include "app/display_loss.h"
+#include "app/display_server_choice.h"
 #include "app/error_box.h"
 #include "app/german_texts.h"
 #include "app/projection_window_start.h"
@@ -17,6 +18,7 @@
 #include "app/tarvo_application.h"
 #include "app/termination_signals.h"
 #include "app/unknown_monitor.h"
+#include "app/wayland_texts.h"
 #include "display/qt/monitor_screen.h"
 #include "display/qt/projection_window.h"
 #include "display/steady_clock.h"
@@ -36,6 +38,31 @@ namespace {
 constexpr int kEnded = 0;
 constexpr int kCannotShow = 1;
 
+void sayWhy(std::string_view program, const std::string& reason) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
+                 reason.c_str());
+}
+
+// The fields' own window on a Wayland compositor counts as one of the program's windows for
+// the frame timer, and a broken connection to the compositor ends the program as a lost X
+// display does.
+void followOwnWindow(TProjektionsfenster& projektionsfenster, THauptformular& hauptformular) {
+    QObject::connect(&projektionsfenster, &TProjektionsfenster::ownWindowActiveChanged,
+                     &hauptformular, &THauptformular::setProjectionWindowActive);
+    QObject::connect(&projektionsfenster, &TProjektionsfenster::displayLost, &projektionsfenster,
+                     [] { endForLostDisplay(waylandLostText()); });
+}
+
+// While the fields' own connection to the compositor stands, Qt's report of a lost compositor
+// is recognised by it.
+class WatchedFieldsConnection {
+  public:
+    explicit WatchedFieldsConnection(int descriptor) { watchFieldsConnection(descriptor); }
+    ~WatchedFieldsConnection() { watchFieldsConnection(-1); }
+    WatchedFieldsConnection(const WatchedFieldsConnection&) = delete;
+    WatchedFieldsConnection& operator=(const WatchedFieldsConnection&) = delete;
+};
+
 }  // namespace
 
 int runApplication(int argc, char** argv, const BuildProfile& profile) {
@@ -44,7 +71,22 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
     if (commandLine.exitCode) {
         return *commandLine.exitCode;
     }
-    if (!prepareForQt(profile.version.name, kCannotShow)) {
+    const std::string_view program = profile.version.name;
+    DisplayServer server = DisplayServer::X11;
+    try {
+        server = chooseDisplayServer(commandLine.displayServer);
+    } catch (const WaylandUnusableError& error) {
+        sayWhy(program, waylandUnusableText(error));
+        return kCannotShow;
+    }
+    // A Wayland client cannot choose where the compositor shows its window.
+    if (server == DisplayServer::Wayland && commandLine.monitor) {
+        sayWhy(program,
+               "--monitor gilt nur für einen X-Server; die Felder werden auf dem "
+               "Wayland-Compositor gezeigt (--display-server x11 zeigt sie auf X)");
+        return kUsageError;
+    }
+    if (!prepareForQt(program, kCannotShow, server)) {
         return kCannotShow;
     }
 
@@ -77,7 +119,13 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         // is attached to the later ones at the end.
         THauptformular hauptformular(profile, clock, *bell);
 
-        TProjektionsfenster projektionsfenster(projectionFields(profile.fields), {}, monitor);
+        PresentOptions options;
+        options.server = server;
+        TProjektionsfenster projektionsfenster(projectionFields(profile.fields), options, monitor);
+        const WatchedFieldsConnection watchedFields(projektionsfenster.ownWindowDescriptor());
+        if (projektionsfenster.hasOwnWindow()) {
+            followOwnWindow(projektionsfenster, hauptformular);
+        }
         showProjectionWindow(projektionsfenster);
 
         StimulusEngine engine(profile, projektionsfenster.fields());
@@ -112,6 +160,10 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         // The program ends during a run: that ends the run, too.
         stopLine.runEnded();
         return exitCode;
+    } catch (const WaylandUnusableError& error) {
+        // The compositor went away, or changed, between the choice and the window.
+        sayWhy(program, waylandUnusableText(error));
+        return kCannotShow;
     } catch (const std::exception& error) {
         // A form that cannot be made ends the program, after saying why.
         showErrorBox(nullptr, QString::fromLocal8Bit(error.what()));

@@ -10,6 +10,17 @@ namespace bounce {
 namespace {
 
 constexpr std::string_view kMonitorOption = "--monitor";
+constexpr std::string_view kDisplayServerOption = "--display-server";
+
+std::optional<DisplayServer> displayServerNamed(std::string_view name) {
+    if (name == "wayland") {
+        return DisplayServer::Wayland;
+    }
+    if (name == "x11") {
+        return DisplayServer::X11;
+    }
+    return std::nullopt;
+}
 
 int length(std::string_view text) {
     return static_cast<int>(text.size());
@@ -53,27 +64,40 @@ CommandLine readCommandLine(std::span<char* const> arguments, const BuildProfile
     if (given.size() == 1 && std::string_view(given[0]) == "--help") {
         std::fprintf(out,
                      "%.*s: zeigt bewegte Punktreize für Sehexperimente; wird ohne Argumente "
-                     "oder mit --monitor NAME gestartet und über sein Bedienfeld \"ZEL\" "
+                     "oder mit --monitor NAME und --display-server wayland|x11 gestartet und über "
+                     "sein Bedienfeld \"ZEL\" "
                      "bedient.\n",
                      length(name), name.data());
         return endingWith(0);
     }
     CommandLine commandLine;
     for (std::size_t i = 0; i < given.size(); ++i) {
-        if (std::string_view(given[i]) != kMonitorOption) {
+        const std::string_view option(given[i]);
+        const bool hasValue = i + 1 < given.size() && *given[i + 1] != '\0';
+        if (option == kMonitorOption) {
+            // Given twice, one of the two monitors was meant, and only the caller knows which.
+            if (commandLine.monitor) {
+                return refused(name, err, "--monitor ist zweimal angegeben");
+            }
+            if (!hasValue) {
+                return refused(name, err, "--monitor braucht den Namen eines Monitors");
+            }
+            commandLine.monitor = given[++i];
+        } else if (option == kDisplayServerOption) {
+            if (commandLine.displayServer) {
+                return refused(name, err, "--display-server ist zweimal angegeben");
+            }
+            commandLine.displayServer = hasValue ? displayServerNamed(given[i + 1]) : std::nullopt;
+            if (!commandLine.displayServer) {
+                return refused(name, err, "--display-server nimmt wayland oder x11");
+            }
+            ++i;
+        } else {
             return refused(name, err,
-                           "nimmt keine Argumente außer --monitor NAME, --version und --help, "
-                           "nicht \"" +
+                           "nimmt keine Argumente außer --monitor NAME, --display-server "
+                           "wayland|x11, --version und --help, nicht \"" +
                                joined(given) + "\"");
         }
-        // Given twice, one of the two monitors was meant, and only the caller knows which.
-        if (commandLine.monitor) {
-            return refused(name, err, "--monitor ist zweimal angegeben");
-        }
-        if (i + 1 == given.size() || std::string_view(given[i + 1]).empty()) {
-            return refused(name, err, "--monitor braucht den Namen eines Monitors");
-        }
-        commandLine.monitor = given[++i];
     }
     return commandLine;
 }

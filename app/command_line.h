@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "display/display_server.h"
 #include "profiles/build_profile.h"
 
 namespace bounce {
@@ -19,11 +20,13 @@ struct CommandLine {
     // The monitor the projection window opens on, as `xrandr --listmonitors` names it; the
     // desktop chooses where none is given.
     std::optional<std::string> monitor;
+    // The display server the fields are to be shown on; chosen at start where none is given.
+    std::optional<DisplayServer> displayServer;
 };
 
-// The program takes one option, `--monitor NAME`, and otherwise only answers the two
-// questions every Linux program answers. Nothing of the command line reaches Qt, whose own
-// options would read files or choose another display.
+// The program takes two options, `--monitor NAME` and `--display-server wayland|x11`, and otherwise
+// only answers the two questions every Linux program answers. Nothing of the command line reaches
+// Qt, whose own options would read files or choose another display.
 //
 // The exit code is set when the command line asks for something else than running: 0 after
 // answering --version or --help on `out`, kUsageError after one line on `err` for anything

@@ -1,5 +1,6 @@
 #include "app/display_loss.h"
 
+#include <poll.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -11,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/wayland_texts.h"
+
 namespace bounce {
 
 namespace {
@@ -21,6 +24,9 @@ QtMessageHandler qtHandler = nullptr;
 // Qt's connection once the application has one; Qt may log from more than one thread.
 std::atomic<xcb_connection_t*> connection{nullptr};
 std::atomic<bool> watching{false};
+// The fields' own connection to a Wayland compositor, where they have one; -1 otherwise.
+std::atomic<int> fieldsConnection{-1};
+bool formsOnWayland = false;
 
 // What Qt said while it was opening the display: said only once it has opened it, so that a
 // failure to open it ends with the program's one line alone.
@@ -37,6 +43,11 @@ std::vector<HeldMessage> held;
 
 std::mutex lastWordsMutex;
 std::function<void()> lastWords;
+
+bool hungUp(int descriptor) {
+    pollfd state{.fd = descriptor, .events = POLLIN, .revents = 0};
+    return poll(&state, 1, 0) > 0 && (state.revents & (POLLHUP | POLLERR)) != 0;
+}
 
 [[noreturn]] void end(const char* reason) {
     // Taken out first, so that a loss reported again while they are said ends at once.
@@ -61,7 +72,8 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         // Before the application has its display, the only fatal message is Qt's finding no
         // platform to show itself on.
         if (type == QtFatalMsg) {
-            end("keine Anzeige: Qt konnte die X-Anzeige nicht öffnen");
+            end(formsOnWayland ? "keine Anzeige: Qt konnte die Wayland-Anzeige nicht öffnen"
+                               : "keine Anzeige: Qt konnte die X-Anzeige nicht öffnen");
         }
         const std::lock_guard lock(heldMutex);
         held.push_back({type, copied(context.file), context.line, copied(context.function),
@@ -74,6 +86,12 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     if (display != nullptr && xcb_connection_has_error(display) != 0) {
         end("die Verbindung zur Anzeige ist abgerissen");
     }
+    // Qt on Wayland reports a broken connection, too, before it ends the process. The
+    // compositor hangs up on every client of its at once, so the fields' connection tells.
+    const int fields = fieldsConnection.load();
+    if (fields >= 0 && hungUp(fields)) {
+        end(waylandLostText().c_str());
+    }
     qtHandler(type, context, message);
 }
 
@@ -81,6 +99,7 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 void endWithoutDisplay(std::string_view programName, int exitCode) {
     program = programName;
+    formsOnWayland = qgetenv("QT_QPA_PLATFORM").startsWith("wayland");
     exitWithoutDisplay = exitCode;
     qtHandler = qInstallMessageHandler(handleMessage);
 }
@@ -97,6 +116,14 @@ void watchDisplayConnection() {
         qtHandler(message.type, context, message.text);
     }
     held.clear();
+}
+
+void watchFieldsConnection(int descriptor) {
+    fieldsConnection.store(descriptor);
+}
+
+void endForLostDisplay(const std::string& reason) {
+    end(reason.c_str());
 }
 
 void setLastWordsWithoutDisplay(std::function<void()> words) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace bounce {
@@ -19,6 +20,15 @@ namespace bounce {
 // has been made.
 void endWithoutDisplay(std::string_view programName, int exitCode);
 void watchDisplayConnection();
+
+// The fields' own connection to a Wayland compositor, where they have one (-1 where they have
+// none, or no more): a message of Qt's while the compositor has hung up on it is taken as Qt's
+// report of the lost compositor.
+void watchFieldsConnection(int descriptor);
+
+// Ends the program as for a lost display, with `reason` (UTF-8): the fields' own connection to
+// the compositor broke.
+[[noreturn]] void endForLostDisplay(const std::string& reason);
 
 // What the program still says when it ends for a lost display, before its reason: the summary
 // of a run that the loss ends, say. It runs on the thread on which Qt reported the loss, and

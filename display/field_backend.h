@@ -39,6 +39,20 @@ class FieldBackend {
     virtual void resumeRun() = 0;
     // The run has ended.
     virtual void endRun() = 0;
+
+    // Whether the fields lie in a window of the server's side's own rather than in the
+    // toolkit's projection window, which then never shows. On X they lie in the toolkit's.
+    virtual bool hasOwnWindow() const { return false; }
+    // The descriptor on which the own window's connection has events to handle, or -1 where
+    // the toolkit's event loop handles them all.
+    virtual int eventDescriptor() const { return -1; }
+    // Handles what came on that connection: the window's size, its activation, the
+    // compositor's checks that the program still answers.
+    virtual void handleEvents() {}
+    // Whether the own window is the one the desktop's input goes to.
+    virtual bool ownWindowActive() const { return false; }
+    // Whether the connection to the display server broke; the toolkit notices that of its own.
+    virtual bool connectionLost() const { return false; }
 };
 
 }  // namespace bounce

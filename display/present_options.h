@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/display_server.h"
 #include "display/present_log.h"
 #include "display/refresh_period.h"
 #include "display/vertical_blank.h"
@@ -19,6 +20,9 @@ struct PresentOptions {
     // Whether a run raises the presenting thread to real-time scheduling where allowed; the
     // benchmarks compare runs without it.
     bool realtimeRuns = true;
+    // Where the fields are shown: in the toolkit's window on the X server, or in a window of
+    // their own on the Wayland compositor WAYLAND_DISPLAY names.
+    DisplayServer server = DisplayServer::X11;
 };
 
 }  // namespace bounce

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/display_server_choice.h"
+#include "app/wayland_texts.h"
+#include "timing/exit_codes.h"
 #include "timing/timing_arguments.h"
 #include "timing/timing_run.h"
 #include "timing/wayland_run.h"
@@ -25,7 +28,14 @@ int main(int argc, char** argv) {
                      bounce::timingUsage().c_str());
         return bounce::kExitUsage;
     }
-    if (parsed->displayServer == bounce::DisplayServer::Wayland) {
+    bounce::DisplayServer server = bounce::DisplayServer::X11;
+    try {
+        server = bounce::chooseDisplayServer(parsed->displayServer);
+    } catch (const bounce::WaylandUnusableError& unusable) {
+        std::fprintf(stderr, "bounce-timing: %s\n", bounce::waylandUnusableText(unusable).c_str());
+        return bounce::kExitCannotRun;
+    }
+    if (server == bounce::DisplayServer::Wayland) {
         return bounce::runWaylandTest(*parsed);
     }
     return bounce::runTimingTest(*parsed, argv[0]);

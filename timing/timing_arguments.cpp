@@ -57,8 +57,9 @@ std::string timingHelp() {
            "  --fallback  pace the presents by a software clock at the display's rate\n"
            "  --json      write the report as one JSON object\n"
            "  --display-server wayland|x11\n"
-           "              show the fields on the Wayland compositor or on the X server (the\n"
-           "              default)\n"
+           "              show the fields on the Wayland compositor or on the X server; where\n"
+           "              neither is asked for, on the compositor WAYLAND_DISPLAY names where\n"
+           "              it can show them, as the programs do, and on X otherwise\n"
            "  --monitor NAME\n"
            "              open the projection window on the monitor NAME, as xrandr\n"
            "              --listmonitors names it (X only)\n"
@@ -147,6 +148,9 @@ std::optional<TimingArguments> parseTimingArguments(std::span<const std::string>
     if (parsed.monitor && parsed.displayServer == DisplayServer::Wayland) {
         error = "--monitor is for an X server, not --display-server wayland";
         return std::nullopt;
+    }
+    if (!parsed.displayServer && (parsed.monitor || parsed.method == PresentMethod::Fallback)) {
+        parsed.displayServer = DisplayServer::X11;
     }
     return parsed;
 }

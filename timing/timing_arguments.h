@@ -22,8 +22,9 @@ struct TimingArguments {
     int steps = kDefaultTimingSteps;
     PresentMethod method = PresentMethod::Present;
     bool json = false;
-    // The display server the fields are shown on; X unless asked otherwise.
-    DisplayServer displayServer = DisplayServer::X11;
+    // The display server the fields are to be shown on; chosen at start where none is asked
+    // for, as the programs choose it. --fallback and --monitor ask for X.
+    std::optional<DisplayServer> displayServer;
     // The monitor the projection window opens on, as `xrandr --listmonitors` names it; the
     // desktop chooses where none is given.
     std::optional<std::string> monitor;

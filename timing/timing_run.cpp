@@ -92,7 +92,7 @@ int runOnDisplay(const TimingArguments& arguments, char* programName) {
 }  // namespace
 
 int runTimingTest(const TimingArguments& arguments, char* programName) {
-    if (!prepareForQt("bounce-timing", kExitCannotRun)) {
+    if (!prepareForQt("bounce-timing", kExitCannotRun, DisplayServer::X11)) {
         return kExitCannotRun;
     }
     return runOnDisplay(arguments, programName);

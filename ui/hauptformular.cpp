@@ -90,6 +90,10 @@ THauptformular::THauptformular(const BuildProfile& profile, const MillisecondClo
 
 THauptformular::~THauptformular() = default;
 
+void THauptformular::setProjectionWindowActive(bool active) {
+    timerDriver_->setOtherWindowActive(active);
+}
+
 void THauptformular::attach(TOKBottomDlg& okBottomDlg, TMonitoreichen& monitoreichen,
                             StimulusEngine& engine) {
     partners_.emplace(Partners{okBottomDlg, monitoreichen, engine});

@@ -37,6 +37,10 @@ class THauptformular : public QWidget {
     // hands them over once, before the event loop runs.
     void attach(TOKBottomDlg& okBottomDlg, TMonitoreichen& monitoreichen, StimulusEngine& engine);
 
+    // The projection window, where it is a window of its own outside Qt, became or stopped
+    // being the active one: the frame timer counts it as one of the program's windows.
+    void setProjectionWindowActive(bool active);
+
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;

@@ -39,11 +39,19 @@ FrameTimerDriver::FrameTimerDriver(FrameTimer& timer, QObject* parent)
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
             &FrameTimerDriver::resumeIfWanted);
     connect(dispatcher, &QAbstractEventDispatcher::awake, this, &FrameTimerDriver::resumeIfWanted);
-    timer_.setApplicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
+    tellApplicationActive();
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) {
-                timer_.setApplicationActive(state == Qt::ApplicationActive);
-            });
+            &FrameTimerDriver::tellApplicationActive);
+}
+
+void FrameTimerDriver::setOtherWindowActive(bool active) {
+    otherWindowActive_ = active;
+    tellApplicationActive();
+}
+
+void FrameTimerDriver::tellApplicationActive() {
+    timer_.setApplicationActive(otherWindowActive_ ||
+                                QGuiApplication::applicationState() == Qt::ApplicationActive);
 }
 
 bool FrameTimerDriver::mayPoll() {

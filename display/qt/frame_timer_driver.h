@@ -40,13 +40,21 @@ class FrameTimerDriver : public QObject {
     // Whether the idle polling currently runs.
     bool polling() const { return idle_.isActive(); }
 
+    // A window of the program that Qt does not know of (the fields' own window on a Wayland
+    // compositor) became, or stopped being, the one the desktop's input goes to. The program
+    // is active while that window or one of Qt's is.
+    void setOtherWindowActive(bool active);
+
   private:
+    void tellApplicationActive();
+
     void resumeIfWanted();
     void pollOnce();
     bool mayPoll();
 
     FrameTimer& timer_;
     QTimer idle_;
+    bool otherWindowActive_ = false;
 };
 
 }  // namespace bounce

@@ -3,11 +3,13 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSocketNotifier>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 
 #include "display/timing_report.h"
+#include "display/wayland/wayland_field_backend.h"
 #include "display/x11/x_field_backend.h"
 
 namespace bounce {
@@ -37,6 +39,14 @@ PresentOptions withScreenRate(PresentOptions options, const QScreen* screen) {
     return options;
 }
 
+std::unique_ptr<FieldBackend> makeBackend(const PresentOptions& options, const QScreen* screen,
+                                          QtFieldWindow& window1, QtFieldWindow& window2) {
+    if (options.server == DisplayServer::Wayland) {
+        return makeWaylandFieldBackend();
+    }
+    return makeXFieldBackend(withScreenRate(options, screen), window1, window2);
+}
+
 }  // namespace
 
 TProjektionsfenster::TProjektionsfenster(const ProjectionFields& fields,
@@ -50,8 +60,7 @@ TProjektionsfenster::TProjektionsfenster(const ProjectionFields& fields,
       documentArea_(new QWidget),
       window1_(*documentArea_, QStringLiteral("DXDraw1")),
       window2_(*documentArea_, QStringLiteral("DXDraw2")),
-      backend_(makeXFieldBackend(withScreenRate(options, monitor != nullptr ? monitor : screen()),
-                                 window1_, window2_)),
+      backend_(makeBackend(options, monitor != nullptr ? monitor : screen(), window1_, window2_)),
       DXDraw1_(backend_->output(Field::Left), DXImageList1_, fields.draw1),
       DXDraw2_(backend_->output(Field::Right), DXImageList2_, fields.draw2) {
     // The window is placed on its monitor before it first shows, so that it is maximised
@@ -82,9 +91,37 @@ TProjektionsfenster::TProjektionsfenster(const ProjectionFields& fields,
     window2_.container().raise();
     window1_.setRepaintHandler([this] { DXDraw1_.repaint(); });
     window2_.setRepaintHandler([this] { DXDraw2_.repaint(); });
+    if (backend_->hasOwnWindow()) {
+        watchOwnWindow();
+    }
+}
+
+void TProjektionsfenster::watchOwnWindow() {
+    // The compositor's events for the fields' own window come on a connection of their own,
+    // which Qt's event loop knows nothing of: a resize, the window's activation, and the
+    // compositor's checks that the program still answers are handled as they arrive.
+    auto* events = new QSocketNotifier(backend_->eventDescriptor(), QSocketNotifier::Read, this);
+    connect(events, &QSocketNotifier::activated, this, [this, events] {
+        backend_->handleEvents();
+        if (backend_->connectionLost()) {
+            events->setEnabled(false);
+            emit displayLost();
+            return;
+        }
+        const bool active = backend_->ownWindowActive();
+        if (active != ownWindowActive_) {
+            ownWindowActive_ = active;
+            emit ownWindowActiveChanged(active);
+        }
+    });
 }
 
 TProjektionsfenster::~TProjektionsfenster() = default;
+
+NativeWindow TProjektionsfenster::nativeWindow() {
+    // Asking a widget for its native window makes one; the fields' own window needs none.
+    return backend_->hasOwnWindow() ? NativeWindow{} : static_cast<NativeWindow>(winId());
+}
 
 std::uint32_t TProjektionsfenster::pixmapOf(const DrawingControl& control) const {
     return backend_->pixmapOf(&control == &DXDraw1_ ? Field::Left : Field::Right);
@@ -94,7 +131,7 @@ void TProjektionsfenster::startTimedRun() {
     // A pointer over a field would be part of the stimulus the subject sees. The fields'
     // native windows have no cursor of their own: the server gives them the window's.
     setPointer(Pointer::Hidden);
-    backend_->startRun(static_cast<NativeWindow>(winId()));
+    backend_->startRun(nativeWindow());
     if (realtimeRuns_) {
         realtime_.begin();
     }
@@ -120,12 +157,16 @@ void TProjektionsfenster::setPointer(Pointer pointer) {
 }
 
 void TProjektionsfenster::showMaximisedAndSetUp(const SetUpFailureHandler& onFailure) {
-    // Where no window manager maximises it, the window still fills the screen.
-    setGeometry(screen()->availableGeometry());
-    showMaximized();
-    // A compositing manager would otherwise show the fields a frame of its own later, on its
-    // own clock; with the hint, it leaves the window to the server's presents.
-    backend_->bypassCompositor(static_cast<NativeWindow>(winId()));
+    // The fields' own window is already on the screen, maximised by the compositor; this one
+    // would be a second, empty projection window beside it.
+    if (!backend_->hasOwnWindow()) {
+        // Where no window manager maximises it, the window still fills the screen.
+        setGeometry(screen()->availableGeometry());
+        showMaximized();
+        // A compositing manager would otherwise show the fields a frame of its own later, on
+        // its own clock; with the hint, it leaves the window to the server's presents.
+        backend_->bypassCompositor(nativeWindow());
+    }
     for (DrawingControl* control : {&DXDraw1_, &DXDraw2_}) {
         try {
             control->setUp();

@@ -82,6 +82,18 @@ class TProjektionsfenster : public QWidget {
     using SetUpFailureHandler = std::function<void(const SetUpError& error)>;
     void showMaximisedAndSetUp(const SetUpFailureHandler& onFailure = {});
 
+    // Whether the fields lie in a window of their own on the compositor rather than in this
+    // widget, which then never shows.
+    bool hasOwnWindow() const { return backend_->hasOwnWindow(); }
+    // The descriptor of that window's connection, or -1 where the fields have none of their own.
+    int ownWindowDescriptor() const { return backend_->eventDescriptor(); }
+
+  signals:
+    // The fields' own window became, or stopped being, the one the desktop's input goes to.
+    void ownWindowActiveChanged(bool active);
+    // The connection to the compositor that shows the fields' own window broke; sent once.
+    void displayLost();
+
   protected:
     // Closing through the frame only hides the window; the program goes on.
     void closeEvent(QCloseEvent* event) override;
@@ -89,6 +101,8 @@ class TProjektionsfenster : public QWidget {
 
   private:
     void setPointer(Pointer pointer);
+    NativeWindow nativeWindow();
+    void watchOwnWindow();
 
     PictureList DXImageList1_;
     PictureList DXImageList2_;
@@ -101,6 +115,7 @@ class TProjektionsfenster : public QWidget {
     std::unique_ptr<FieldBackend> backend_;
     DrawingControl DXDraw1_;
     DrawingControl DXDraw2_;
+    bool ownWindowActive_ = false;
 };
 
 }  // namespace bounce

@@ -229,6 +229,16 @@ bool WaylandConnection::dispatchWithin(std::chrono::milliseconds timeout) {
     return true;
 }
 
+int WaylandConnection::descriptor() const {
+    return wl_display_get_fd(display_);
+}
+
+void WaylandConnection::handleArrived() {
+    dispatchWithin(std::chrono::milliseconds(0));
+    // A ping's pong and a configure's acknowledgement go out now, not with the next present.
+    wl_display_flush(display_);
+}
+
 bool WaylandConnection::isLost() const {
     return wl_display_get_error(display_) != 0;
 }

@@ -59,6 +59,10 @@ class WaylandConnection {
     bool dispatchWithin(std::chrono::milliseconds timeout);
     // Whether the connection broke.
     bool isLost() const;
+    // The descriptor on which the compositor's events arrive.
+    int descriptor() const;
+    // Handles whatever the compositor has sent, without waiting, and sends the answers.
+    void handleArrived();
 
     // What the compositor's events deliver; public for its listeners.
     void bind(wl_registry* registry, std::uint32_t name, const char* interface,

@@ -50,6 +50,12 @@ class WaylandFieldBackend : public FieldBackend {
         judge();
     }
 
+    bool hasOwnWindow() const override { return true; }
+    int eventDescriptor() const override { return connection_.descriptor(); }
+    void handleEvents() override { connection_.handleArrived(); }
+    bool ownWindowActive() const override { return window_.activated(); }
+    bool connectionLost() const override { return connection_.isLost(); }
+
   private:
     // The clock as the presents of the current run show it, with the period they gave.
     void judge() {
@@ -70,6 +76,10 @@ class WaylandFieldBackend : public FieldBackend {
 
 std::unique_ptr<FieldBackend> makeWaylandFieldBackend() {
     return std::make_unique<WaylandFieldBackend>();
+}
+
+void checkWaylandFieldsUsable() {
+    const WaylandConnection connection;
 }
 
 }  // namespace bounce

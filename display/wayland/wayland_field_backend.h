@@ -12,4 +12,9 @@ namespace bounce {
 // the compositor cannot show them.
 std::unique_ptr<FieldBackend> makeWaylandFieldBackend();
 
+// Whether the compositor WAYLAND_DISPLAY names could show the fields, found by connecting to it
+// and asking for what they need, without opening a window. Throws WaylandUnusableError where
+// it could not.
+void checkWaylandFieldsUsable();
+
 }  // namespace bounce

@@ -2,6 +2,8 @@
 
 #include <wayland-client.h>
 
+#include <algorithm>
+
 #include "display/wayland/protocols/xdg-shell-client-protocol.h"
 #include "display/wayland/wayland_connection.h"
 
@@ -19,9 +21,15 @@ void onSurfaceConfigure(void* data, xdg_surface*, std::uint32_t serial) {
 
 constexpr xdg_surface_listener kShellSurfaceListener = {.configure = onSurfaceConfigure};
 
+bool holdsActivated(const wl_array* states) {
+    const auto* state = static_cast<const std::uint32_t*>(states->data);
+    const std::size_t count = states->size / sizeof(std::uint32_t);
+    return std::find(state, state + count, XDG_TOPLEVEL_STATE_ACTIVATED) != state + count;
+}
+
 void onToplevelConfigure(void* data, xdg_toplevel*, std::int32_t width, std::int32_t height,
-                         wl_array*) {
-    windowOf(data).resize(width, height);
+                         wl_array* states) {
+    windowOf(data).resize(width, height, holdsActivated(states));
 }
 
 // Closing the window only hides it in the programs; here the fields go on until the run ends.
@@ -64,7 +72,8 @@ WaylandProjectionWindow::~WaylandProjectionWindow() {
     wl_surface_destroy(surface_);
 }
 
-void WaylandProjectionWindow::resize(int width, int height) {
+void WaylandProjectionWindow::resize(int width, int height, bool activated) {
+    activated_ = activated;
     // A size of 0 leaves it to the client: the window then fills the output.
     if (width > 0 && height > 0) {
         width_ = width;

@@ -27,8 +27,11 @@ class WaylandProjectionWindow {
     // Commits the window's own surface, which is when its subsurfaces' new places take effect.
     void commit();
 
+    // Whether the desktop's input goes to the window, as the compositor last said.
+    bool activated() const { return activated_; }
+
     // What the compositor's configure events deliver.
-    void resize(int width, int height);
+    void resize(int width, int height, bool activated);
     void configured(std::uint32_t serial);
 
   private:
@@ -39,6 +42,7 @@ class WaylandProjectionWindow {
     int width_ = 0;
     int height_ = 0;
     bool configured_ = false;
+    bool activated_ = false;
     std::unique_ptr<ShmBuffer> black_;
 };
 

@@ -26,7 +26,8 @@ TEST(TimingArguments, DefaultsToSixHundredStepsOnTheBlankClockAsText) {
     EXPECT_EQ(parsed->steps, 600);
     EXPECT_EQ(parsed->method, PresentMethod::Present);
     EXPECT_FALSE(parsed->json);
-    EXPECT_EQ(parsed->displayServer, DisplayServer::X11);
+    // Left to the choice at start, as the programs leave it.
+    EXPECT_FALSE(parsed->displayServer);
     EXPECT_FALSE(parsed->monitor);
 }
 
@@ -35,6 +36,8 @@ TEST(TimingArguments, TakesTheMonitorByItsName) {
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->monitor, "DP-1");
     EXPECT_TRUE(parsed->json);
+    // Only an X server places the window on a named monitor.
+    EXPECT_EQ(parsed->displayServer, DisplayServer::X11);
 }
 
 struct ServerCase {
