@@ -49,7 +49,14 @@ bool hungUp(int descriptor) {
     return poll(&state, 1, 0) > 0 && (state.revents & (POLLHUP | POLLERR)) != 0;
 }
 
+// Held by the thread that ends the program, to its end: Qt may report the loss on a thread of
+// its own while the main one notices it, too, and the second must not cut the first one's
+// last words short. The same thread may report it again while they are said (a recursive
+// lock lets it), and then ends at once.
+std::recursive_mutex endingMutex;
+
 [[noreturn]] void end(const char* reason) {
+    endingMutex.lock();
     // Taken out first, so that a loss reported again while they are said ends at once.
     std::function<void()> words;
     {

@@ -11,7 +11,7 @@ namespace bounce {
 
 RunStopLine::RunStopLine(TProjektionsfenster& projektionsfenster, const FrameTimer& timer)
     : projektionsfenster_(projektionsfenster), timer_(timer) {
-    setLastWordsWithoutDisplay([this] { runEnded(); });
+    setLastWordsWithoutDisplay([this] { runEndedWithoutDisplay(); });
 }
 
 RunStopLine::~RunStopLine() {
@@ -28,8 +28,20 @@ void RunStopLine::runEnded() {
         return;
     }
     running_ = false;
-    const std::string line = projektionsfenster_.endTimedRun() + pauseClause(timer_.pauses());
-    std::fprintf(stderr, "%s\n", line.c_str());
+    write(projektionsfenster_.endTimedRun());
+}
+
+void RunStopLine::runEndedWithoutDisplay() {
+    if (!running_) {
+        return;
+    }
+    running_ = false;
+    write(projektionsfenster_.endTimedRunWithoutDisplay());
+}
+
+void RunStopLine::write(const std::string& line) {
+    const std::string said = line + pauseClause(timer_.pauses());
+    std::fprintf(stderr, "%s\n", said.c_str());
     std::fflush(stderr);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "display/frame_timer.h"
 
 namespace bounce {
@@ -29,6 +31,10 @@ class RunStopLine {
     void runEnded();
 
   private:
+    // The same for a run that the loss of the display ended, whose line needs nothing of it.
+    void runEndedWithoutDisplay();
+    void write(const std::string& line);
+
     TProjektionsfenster& projektionsfenster_;
     const FrameTimer& timer_;
     bool running_ = false;

@@ -142,9 +142,14 @@ void TProjektionsfenster::resumeTimedRun() {
 }
 
 std::string TProjektionsfenster::endTimedRun() {
+    const std::string line = endTimedRunWithoutDisplay();
+    setPointer(Pointer::Shown);
+    return line;
+}
+
+std::string TProjektionsfenster::endTimedRunWithoutDisplay() {
     realtime_.end();
     backend_->endRun();
-    setPointer(Pointer::Shown);
     return runLine(backend_->log().run(), backend_->runClock());
 }
 

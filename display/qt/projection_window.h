@@ -72,6 +72,10 @@ class TProjektionsfenster : public QWidget {
     // The run has stopped: ordinary priority again, the pointer shows again so that the
     // operator finds it, and one line on how it kept its timing.
     std::string endTimedRun();
+    // The same where the display is lost: the pointer is left as it is, since Qt would have to
+    // ask the lost display for that, and Qt on Wayland ends the process when it finds the
+    // compositor gone.
+    std::string endTimedRunWithoutDisplay();
     // The real-time scheduling the last run had.
     const RealtimeScheduling& realtimeScheduling() const { return realtime_.scheduling(); }
 

@@ -105,6 +105,12 @@ WaylandConnection::WaylandConnection() {
     if (named == nullptr || *named == '\0') {
         throw WaylandUnusableError(WaylandUnusable::NoDisplayNamed);
     }
+    // A name that is no path is looked for in XDG_RUNTIME_DIR; without it, libwayland would
+    // say so on standard error in words of its own.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (*named != '/' && (runtime == nullptr || *runtime == '\0')) {
+        throw WaylandUnusableError(WaylandUnusable::NoCompositor);
+    }
     display_ = wl_display_connect(nullptr);
     if (display_ == nullptr) {
         throw WaylandUnusableError(WaylandUnusable::NoCompositor);

@@ -211,12 +211,13 @@ TEST_P(UnusableDisplay, EndsWithItsOwnReason) {
 INSTANTIATE_TEST_SUITE_P(
     Sessions, UnusableDisplay,
     ::testing::Values(
+        // Without an X display, the compositor is all there is: why it cannot be used.
         NoDisplayCase{"WaylandWithoutXWayland",
                       {{"DISPLAY", std::nullopt},
                        {"WAYLAND_DISPLAY", "wayland-0"},
                        {"XDG_SESSION_TYPE", "wayland"},
                        {"QT_QPA_PLATFORM", std::nullopt}},
-                      "keine Anzeige: DISPLAY ist nicht gesetzt, das Programm braucht X11"},
+                      "Der Wayland-Compositor, den WAYLAND_DISPLAY nennt, ist nicht zu erreichen."},
         NoDisplayCase{"WaylandWithXWaylandGone",
                       {{"DISPLAY", ":1999"},
                        {"WAYLAND_DISPLAY", "wayland-0"},
@@ -532,12 +533,13 @@ TEST_F(DummyDisplay, TheStopLineNamesTheDisplaysRateAndTheSoftwareClock) {
     expectEndsWith(0);
 }
 
-// XWayland under a headless Wayland compositor (the CTest entry runs this suite there): the
-// fields lie exactly at their places and show exactly what they are given. XWayland keeps no
-// picture of its root window, so the projection window's own pixels are read.
+// XWayland under a headless Wayland compositor (the CTest entry runs this suite there), asked
+// for with --display-server x11: the fields lie exactly at their places and show exactly what
+// they are given. XWayland keeps no picture of its root window, so the projection window's own
+// pixels are read.
 TEST(XWayland, TheCalibrationLightsBothFieldsExactlyAtTheirPlaces) {
     XSession x;
-    Program program = startProgram();
+    Program program = startProgram({"--display-server", "x11"});
     const auto panel = x.waitForWindow("ZEL");
     const auto projection = x.waitForWindow("Projektionsfenster");
     ASSERT_TRUE(panel && projection) << "the windows did not appear: " << program.err();
@@ -591,8 +593,19 @@ TEST_F(OnTheDesktop, ALostConnectionEndsTheProgramPromptlyWithAReason) {
     EXPECT_EQ(said.back(), deliverable + ": die Verbindung zur Anzeige ist abgerissen");
 }
 
-// A Wayland session with XWayland: the program needs X11 and takes it, even where Qt is told to
-// prefer Wayland.
+// Not asked for X, the program shows its fields on the compositor itself, in a window of their
+// own there, and its forms on XWayland: the panel comes, and no projection window on X with it,
+// which would have been made before the panel shows.
+TEST(XWayland, UnaskedTheFieldsGoToTheCompositorAndTheFormsToXWayland) {
+    XSession x;
+    Program program = startProgram();
+    ASSERT_TRUE(x.waitForWindow("ZEL").has_value()) << program.err();
+    EXPECT_FALSE(x.findWindow("Projektionsfenster").has_value());
+    EXPECT_TRUE(program.running()) << program.err();
+}
+
+// A Wayland session whose compositor the program cannot reach, beside its X display: the
+// program takes X, even where Qt is told to prefer Wayland.
 TEST_F(OnTheDesktop, OnAWaylandSessionItRunsOnX) {
     start({{"WAYLAND_DISPLAY", "wayland-0"},
            {"XDG_SESSION_TYPE", "wayland"},

@@ -1,0 +1,425 @@
+// The real program on a Wayland compositor (weston drawn into a private Xvfb, whose keyboard and
+// pointer are weston's), its fields in their own window on the compositor, driven with keys and
+// clicks as an operator drives it and checked by the compositor's output, pixel for pixel.
+//
+//   wayland_program_test <deliverable> <program>   (inside scripts/with-weston --input)
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "display/drawing_control.h"
+#include "engine/stimulus_engine.h"
+#include "expected_deliverables.h"
+#include "null_output.h"
+#include "operator_hand.h"
+#include "profiles/picture_lists.h"
+#include "program_process.h"
+#include "screenshot.h"
+#include "start_choices.h"
+
+namespace bounce {
+namespace {
+
+using testing::Screenshot;
+
+std::string deliverableName;
+std::string programPath;
+
+const testing::ExpectedDeliverable& expected() {
+    return testing::expectedDeliverable(deliverableName);
+}
+
+// What the desktop shows where no window lies: set by the test's compositor, so that a
+// projection window that does not cover the output shows.
+constexpr std::uint32_t kDesktop = 0x204060;
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kWhite = 0xffffff;
+
+// Where the pointer rests while the screen is read: the output's bottom right corner, outside
+// every field, so that only a corner of its image shows.
+constexpr int kParkX = 1279;
+constexpr int kParkY = 1023;
+
+template <typename Condition>
+bool eventually(Condition condition, double seconds = 15) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= until) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// xdotool on the X server whose keyboard and pointer weston reads.
+void xdotool(const std::string& arguments) {
+    const char* input = std::getenv("WESTON_INPUT_DISPLAY");
+    ASSERT_NE(input, nullptr) << "not inside scripts/with-weston --input";
+    const std::string command = std::string("DISPLAY=") + input + " xdotool " + arguments;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// Types into the window the compositor gives the keyboard to, with the pointer parked.
+void type(const std::vector<std::string>& keys) {
+    std::string line =
+        "mousemove " + std::to_string(kParkX) + " " + std::to_string(kParkY) + " key --delay 60";
+    for (const std::string& key : keys) {
+        line += " " + key;
+    }
+    xdotool(line);
+}
+
+bool inside(const ControlGeometry& place, int x, int y) {
+    return x >= place.left && x < place.left + place.width && y >= place.top &&
+           y < place.top + place.height;
+}
+
+bool nearPointer(int x, int y) {
+    return x >= kParkX - 32 && y >= kParkY - 32;
+}
+
+// The bounding box of what a form shows: the pixels that are neither the projection window's
+// black, nor a field's white, nor the desktop.
+struct Box {
+    int left = 0;
+    int top = 0;
+    int right = -1;
+    int bottom = -1;
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+
+Box formsBox(const Screenshot& shot) {
+    Box box{shot.width, shot.height, -1, -1};
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const std::uint32_t pixel = shot.at(x, y);
+            if (pixel != kBlack && pixel != kWhite && pixel != kDesktop && !nearPointer(x, y)) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x);
+                box.bottom = std::max(box.bottom, y);
+            }
+        }
+    }
+    return box;
+}
+
+// Whether the forms show one window, the active one: the compositor gives the keyboard to the
+// projection window first, which takes no keys, and then to the panel, which shows it by its
+// title's black letters (grey where it is not active, in Qt's own frame as in XWayland's). The
+// title stands in the middle of the frame's top; the frame's buttons at its ends stay black.
+bool oneActiveForm(const Screenshot& shot) {
+    const Box forms = formsBox(shot);
+    if (forms.width() < 100) {
+        return false;
+    }
+    for (int y = forms.top; y < forms.top + 28; ++y) {
+        for (int x = forms.left + forms.width() * 35 / 100; x < forms.left + forms.width() * 6 / 10;
+             ++x) {
+            if (shot.at(x, y) == kBlack) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Screenshots until `check` has nothing to say of one, for up to `seconds`; its last complaint.
+template <typename Check>
+std::string screenEventually(Check check, double seconds = 15) {
+    std::string complaint = "no screenshot";
+    eventually(
+        [&] {
+            const std::optional<Screenshot> shot = testing::takeScreenshot();
+            complaint = shot ? check(*shot) : "no screenshot";
+            return complaint.empty();
+        },
+        seconds);
+    return complaint;
+}
+
+std::string described(int x, int y, std::uint32_t shown, std::uint32_t wanted) {
+    std::ostringstream text;
+    text << "(" << x << ", " << y << ") shows " << std::hex << shown << " instead of " << wanted;
+    return text.str();
+}
+
+// The frames the program draws for the choices, made headless by the engine.
+struct ExpectedFrames {
+    explicit ExpectedFrames(const OperatorChoices& choices)
+        : screen1(PixelFormat::Xrgb8888),
+          screen2(PixelFormat::Xrgb8888),
+          list1(makePictureList(expected().profile->fields)),
+          list2(makePictureList(expected().profile->fields)),
+          DXDraw1(screen1, list1, expected().DXDraw1),
+          DXDraw2(screen2, list2, expected().DXDraw2),
+          engine(*expected().profile, {DXDraw1, DXDraw2, list1, list2}) {
+        DXDraw1.setUp();
+        DXDraw2.setUp();
+        engine.ToggleRun(choices);
+    }
+
+    testing::NullOutput screen1;
+    testing::NullOutput screen2;
+    PictureList list1;
+    PictureList list2;
+    DrawingControl DXDraw1;
+    DrawingControl DXDraw2;
+    StimulusEngine engine;
+};
+
+class WaylandProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        program = std::make_unique<e2e::Program>(programPath, std::vector<std::string>{},
+                                                 e2e::Environment{}, e2e::Output::Kept);
+        // The projection window covers the whole output, and the panel shows in front of it.
+        ASSERT_EQ(screenEventually([](const Screenshot& shot) -> std::string {
+                      for (int y = 0; y < shot.height; ++y) {
+                          for (int x = 0; x < shot.width; ++x) {
+                              if (shot.at(x, y) == kDesktop) {
+                                  return described(x, y, kDesktop, kBlack) + ": the desktop";
+                              }
+                          }
+                      }
+                      return oneActiveForm(shot) ? "" : "no active panel";
+                  }),
+                  "")
+            << program->err();
+    }
+
+    // Clicks the projection window where it shows black outside the fields and the forms,
+    // which brings it in front of them, and parks the pointer again.
+    void raiseProjectionWindow() {
+        const std::optional<Screenshot> shot = testing::takeScreenshot();
+        ASSERT_TRUE(shot);
+        const Box forms = formsBox(*shot);
+        const std::array<std::array<int, 2>, 4> candidates{
+            {{8, 8}, {1270, 8}, {8, 1015}, {640, 1015}}};
+        for (const auto& [x, y] : candidates) {
+            const bool onForms =
+                x >= forms.left && x <= forms.right && y >= forms.top && y <= forms.bottom;
+            if (!onForms && !inside(expected().DXDraw1, x, y) &&
+                !inside(expected().DXDraw2, x, y) && shot->at(x, y) == kBlack) {
+                xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) +
+                        " click 1 mousemove " + std::to_string(kParkX) + " " +
+                        std::to_string(kParkY));
+                return;
+            }
+        }
+        FAIL() << "no black place of the projection window to click";
+    }
+
+    // What the output must show with the projection window in front: black, and the fields
+    // where `field` says (the right one above the left). "" where it does.
+    template <typename Field>
+    static std::string projectionDifference(const Screenshot& shot, Field field) {
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                if (nearPointer(x, y)) {
+                    continue;
+                }
+                const std::uint32_t wanted = field(x, y);
+                if (shot.at(x, y) != wanted) {
+                    return described(x, y, shot.at(x, y), wanted);
+                }
+            }
+        }
+        return "";
+    }
+
+    // Picks moving dots in "Eigenschaften" with the keys an operator types, and waits for the
+    // panel to come back.
+    OperatorChoices chooseMovingDots() {
+        type({"alt+e"});
+        const auto formsTallerThan = [](int height) {
+            return [height](const Screenshot& shot) -> std::string {
+                return formsBox(shot).height() > height ? "" : "not yet";
+            };
+        };
+        const auto formsLowerThan = [](int height) {
+            return [height](const Screenshot& shot) -> std::string {
+                const int shown = formsBox(shot).height();
+                return shown > 0 && shown < height ? "" : "not yet";
+            };
+        };
+        // The dialog is far taller than the panel (some 420 pixels with its frame), which it
+        // hides.
+        EXPECT_EQ(screenEventually(formsTallerThan(500)), "") << "\"Eigenschaften\" did not open";
+        const bool full = expected().full;
+        std::vector<std::string> keys =
+            e2e::movingDotsKeys(full ? e2e::Build::Full : e2e::Build::Reduced);
+        keys.push_back("Return");
+        type(keys);
+        EXPECT_EQ(screenEventually(formsLowerThan(480)), "") << "the panel did not come back";
+        OperatorChoices choices = testing::startChoices();
+        if (full) {
+            choices.RadioGroup2 = 5;
+            choices.RadioGroup1 = 1;
+            choices.RadioGroup4 = 4;
+        } else {
+            choices.RadioGroup2 = 2;
+            choices.RadioGroup4 = 3;
+        }
+        return choices;
+    }
+
+    // Whether the fields show a frame of the run: the left one frame f and the right one, which
+    // reaches the screen a refresh earlier, frame f or f + 1. Searches the first frames.
+    static std::string runFrameDifference(const Screenshot& shot, const OperatorChoices& choices) {
+        constexpr int kFramesSearched = 400;
+        ExpectedFrames frames(choices);
+        std::string first;
+        const Surface* previousLeft = nullptr;
+        std::optional<Surface> kept;
+        for (int frame = 1; frame <= kFramesSearched; ++frame) {
+            frames.engine.DXTimer1Timer(1);
+            const Surface& right = frames.DXDraw2.surface();
+            const Surface& left = frames.DXDraw1.surface();
+            for (const Surface* leftShown : {&left, previousLeft}) {
+                if (leftShown == nullptr) {
+                    continue;
+                }
+                const std::string difference =
+                    projectionDifference(shot, [&](int x, int y) -> std::uint32_t {
+                        const ControlGeometry& r = expected().DXDraw2;
+                        const ControlGeometry& l = expected().DXDraw1;
+                        if (inside(r, x, y)) {
+                            return right.pixel(x - r.left, y - r.top) & 0xffffff;
+                        }
+                        if (inside(l, x, y)) {
+                            return leftShown->pixel(x - l.left, y - l.top) & 0xffffff;
+                        }
+                        return kBlack;
+                    });
+                if (difference.empty()) {
+                    return "";
+                }
+                if (first.empty()) {
+                    first = difference;
+                }
+            }
+            kept = left;
+            previousLeft = &*kept;
+        }
+        return "no frame of the run's first " + std::to_string(kFramesSearched) +
+               "; at frame 1: " + first;
+    }
+
+    // Starts a run of moving dots and waits for the fields to show its frames, exactly.
+    void startMovingDots() {
+        const OperatorChoices choices = chooseMovingDots();
+        type({"alt+s"});
+        raiseProjectionWindow();
+        ASSERT_EQ(screenEventually(
+                      [&](const Screenshot& shot) { return runFrameDifference(shot, choices); }),
+                  "")
+            << program->err();
+    }
+
+    static int countOf(const std::string& text, const std::string& start) {
+        int count = 0;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            count += line.starts_with(start) ? 1 : 0;
+        }
+        return count;
+    }
+
+    std::unique_ptr<e2e::Program> program;
+};
+
+TEST_F(WaylandProgram, CalibrationLightsBothFieldsPixelExactAndSigtermEndsTheProgram) {
+    type({"alt+m"});
+    // The forms may lie over much of a field; what they leave of it is enough to see it lit.
+    const auto lit = [](const Screenshot& shot) -> std::string {
+        for (const ControlGeometry& field : {expected().DXDraw1, expected().DXDraw2}) {
+            bool white = false;
+            for (int y = field.top; y < field.top + field.height && !white; ++y) {
+                for (int x = field.left; x < field.left + field.width && !white; ++x) {
+                    white = shot.at(x, y) == kWhite;
+                }
+            }
+            if (!white) {
+                return "a field is not lit";
+            }
+        }
+        return "";
+    };
+    ASSERT_EQ(screenEventually(lit), "") << program->err();
+    raiseProjectionWindow();
+    EXPECT_EQ(screenEventually([](const Screenshot& shot) {
+                  return projectionDifference(shot, [](int x, int y) {
+                      return inside(expected().DXDraw1, x, y) || inside(expected().DXDraw2, x, y)
+                                 ? kWhite
+                                 : kBlack;
+                  });
+              }),
+              "");
+
+    ASSERT_EQ(kill(program->pid(), SIGTERM), 0);
+    EXPECT_EQ(program->waitForExit(10), std::optional<int>(0)) << program->err();
+    EXPECT_EQ(countOf(program->err(), "run:"), 0) << program->err();
+}
+
+TEST_F(WaylandProgram, ARunShowsItsFramesExactlyAndSigtermEndsItWithOneStopLine) {
+    startMovingDots();
+    if (HasFatalFailure()) {
+        return;
+    }
+    ASSERT_EQ(kill(program->pid(), SIGTERM), 0);
+    EXPECT_EQ(program->waitForExit(10), std::optional<int>(0)) << program->err();
+    const std::string err = program->err();
+    EXPECT_EQ(countOf(err, "run:"), 1) << err;
+    EXPECT_NE(err.find("(Wayland: the compositor's own timer, not the display's)"),
+              std::string::npos)
+        << err;
+}
+
+TEST_F(WaylandProgram, ACompositorThatGoesAwayEndsTheRunWithItsStopLineAndTheReason) {
+    startMovingDots();
+    if (HasFatalFailure()) {
+        return;
+    }
+    const char* weston = std::getenv("WESTON_PID");
+    ASSERT_NE(weston, nullptr);
+    ASSERT_EQ(kill(std::atoi(weston), SIGKILL), 0);
+    EXPECT_EQ(program->waitForExit(10), std::optional<int>(1)) << program->err();
+    const std::string err = program->err();
+    EXPECT_EQ(countOf(err, "run:"), 1) << err;
+    // The forms on XWayland lose their X display with the compositor; on the compositor
+    // itself, they lose it. Either way the reason comes after the stop line.
+    const std::string program(expected().profile->version.name);
+    const std::size_t stop = err.find("run:");
+    const std::size_t reason =
+        std::min(err.find(program + ": Die Verbindung zum Wayland-Compositor ist abgebrochen."),
+                 err.find(program + ": die Verbindung zur Anzeige ist abgerissen"));
+    EXPECT_NE(reason, std::string::npos) << err;
+    EXPECT_LT(stop, reason) << err;
+}
+
+}  // namespace
+}  // namespace bounce
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <deliverable> <program>\n", argv[0]);
+        return 2;
+    }
+    bounce::deliverableName = argv[1];
+    bounce::programPath = argv[2];
+    return RUN_ALL_TESTS();
+}
