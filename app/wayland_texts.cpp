@@ -13,10 +13,6 @@ std::string waylandUnusableText(const WaylandUnusableError& error) {
                    " nicht an, das die Stimulusfelder brauchen.";
         case WaylandUnusable::NoOutput:
             return "Der Wayland-Compositor hat keinen Bildschirm für das Projektionsfenster.";
-        case WaylandUnusable::ScaledOutput:
-            return "Der Wayland-Compositor vergrößert seinen Bildschirm um den Faktor " +
-                   error.detail() +
-                   ": die Stimulusfelder können nicht Pixel für Pixel gezeigt werden.";
     }
     return {};
 }

@@ -129,12 +129,6 @@ WaylandConnection::WaylandConnection() {
         if (outputProxy_ == nullptr) {
             throw WaylandUnusableError(WaylandUnusable::NoOutput);
         }
-        // A scaled output enlarges every buffer of scale 1, so that a field's pixels would be
-        // shown as blocks of several.
-        if (output_.scale != 1) {
-            throw WaylandUnusableError(WaylandUnusable::ScaledOutput,
-                                       std::to_string(output_.scale));
-        }
     } catch (...) {
         // A constructor that throws runs no destructor: what was bound is released here.
         release();

@@ -31,8 +31,7 @@ struct WaylandOutput {
 
 // The fields' connection to the compositor WAYLAND_DISPLAY names, with the interfaces they need
 // bound: wl_compositor, wl_subcompositor, wl_shm, xdg_wm_base, wp_presentation and the first
-// wl_output. Throws WaylandUnusableError where one of them, or the compositor, is missing, or
-// where the output is scaled.
+// wl_output. Throws WaylandUnusableError where one of them, or the compositor, is missing.
 class WaylandConnection {
   public:
     WaylandConnection();

@@ -29,6 +29,30 @@ static_assert(static_cast<std::uint32_t>(PresentFlag::HwCompletion) ==
 static_assert(static_cast<std::uint32_t>(PresentFlag::ZeroCopy) ==
               WP_PRESENTATION_FEEDBACK_KIND_ZERO_COPY);
 
+// The logical unit that holds device pixel `place`, rounding down also left of 0.
+int unitOf(int place, int scale) {
+    return place >= 0 ? place / scale : -((-place + scale - 1) / scale);
+}
+
+int roundedUp(int size, int scale) {
+    return (size + scale - 1) / scale * scale;
+}
+
+// Copies `rows` rows of `columns` pixels, each made opaque (kUnusedByteOpaque).
+void copyOpaque(const std::uint8_t* from, std::size_t fromStride, std::uint8_t* to,
+                std::size_t toStride, int columns, int rows) {
+    for (int y = 0; y < rows; ++y) {
+        const std::uint8_t* source = from + static_cast<std::size_t>(y) * fromStride;
+        std::uint8_t* target = to + static_cast<std::size_t>(y) * toStride;
+        for (int x = 0; x < columns; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, source + static_cast<std::size_t>(x) * 4, 4);
+            pixel |= kUnusedByteOpaque;
+            std::memcpy(target + static_cast<std::size_t>(x) * 4, &pixel, 4);
+        }
+    }
+}
+
 WaylandField& fieldOf(void* data) {
     return *static_cast<WaylandField*>(data);
 }
@@ -73,23 +97,40 @@ void WaylandField::connect(int width, int height) {
     if (isLost()) {
         throw SetUpError(SetUpFailure::ConnectionLost);
     }
+    width_ = width;
+    height_ = height;
+    scale_ = window_.scale();
+    inset_ = insetAt(left_, top_);
     surface_ = wl_compositor_create_surface(connection_.compositor());
+    wl_surface_set_buffer_scale(surface_, scale_);
     subsurface_ =
         wl_subcompositor_get_subsurface(connection_.subcompositor(), surface_, window_.surface());
     wl_subsurface_set_desync(subsurface_);
     // The place takes effect with the window's commit, before the field first shows. A new
     // subsurface lies above its siblings, so the right field, set up second, lies above the
     // left one where they overlap, as on X.
-    wl_subsurface_set_position(subsurface_, left_, top_);
+    wl_subsurface_set_position(subsurface_, unitOf(left_, scale_), unitOf(top_, scale_));
     window_.commit();
-    for (auto& buffer : buffers_) {
-        buffer = std::make_unique<ShmBuffer>(connection_.shm(), width, height);
-    }
+    makeBuffers();
     // The first present shows the field black and tells the compositor's refresh, which the
     // presents after it are paced on.
     if (!presentAndWait(Surface(PixelFormat::Xrgb8888, width, height)) && !isLost()) {
         throw SetUpError(SetUpFailure::NotShown);
     }
+}
+
+WaylandField::Inset WaylandField::insetAt(int left, int top) const {
+    return {.x = left - unitOf(left, scale_) * scale_, .y = top - unitOf(top, scale_) * scale_};
+}
+
+void WaylandField::makeBuffers() {
+    // Whole logical units, as a buffer of scale s must be.
+    const int width = roundedUp(inset_.x + width_, scale_);
+    const int height = roundedUp(inset_.y + height_, scale_);
+    for (auto& buffer : buffers_) {
+        buffer = std::make_unique<ShmBuffer>(connection_.shm(), width, height);
+    }
+    shown_ = nullptr;
 }
 
 bool WaylandField::isLost() const {
@@ -114,21 +155,22 @@ ShmBuffer* WaylandField::freeBuffer() {
 }
 
 void WaylandField::show(const Surface& surface, ShmBuffer& buffer) {
-    const int rows = std::min(surface.height(), buffer.height());
-    const int columns = std::min(surface.width(), buffer.width());
-    for (int y = 0; y < rows; ++y) {
-        const std::uint8_t* from = surface.scanline(y);
-        std::uint8_t* to = buffer.pixels() + static_cast<std::size_t>(y) * buffer.stride();
-        for (int x = 0; x < columns; ++x) {
-            std::uint32_t pixel = 0;
-            std::memcpy(&pixel, from + static_cast<std::size_t>(x) * 4, 4);
-            pixel |= kUnusedByteOpaque;
-            std::memcpy(to + static_cast<std::size_t>(x) * 4, &pixel, 4);
-        }
-    }
+    // The inset and what the buffer has beyond the field stay black from the buffer's making.
+    const int rows = std::min(surface.height(), buffer.height() - inset_.y);
+    const int columns = std::min(surface.width(), buffer.width() - inset_.x);
+    const std::size_t stride = static_cast<std::size_t>(buffer.stride());
+    copyOpaque(surface.scanline(0), static_cast<std::size_t>(surface.pitch()),
+               buffer.pixels() + static_cast<std::size_t>(inset_.y) * stride +
+                   static_cast<std::size_t>(inset_.x) * 4,
+               stride, columns, rows);
+    attach(buffer);
+}
+
+void WaylandField::attach(ShmBuffer& buffer) {
     wl_surface_attach(surface_, buffer.buffer(), 0, 0);
     wl_surface_damage_buffer(surface_, 0, 0, buffer.width(), buffer.height());
     buffer.handOver();
+    shown_ = &buffer;
 }
 
 void WaylandField::present(const Surface& surface, PresentTiming timing) {
@@ -190,11 +232,45 @@ void WaylandField::discarded() {
 void WaylandField::moveTo(int left, int top) {
     left_ = left;
     top_ = top;
-    if (subsurface_ != nullptr) {
-        wl_subsurface_set_position(subsurface_, left, top);
-        window_.commit();
-        wl_display_flush(connection_.display());
+    if (subsurface_ == nullptr) {
+        return;
     }
+    const Inset inset = insetAt(left, top);
+    if (inset != inset_) {
+        moveInset(inset, left, top);
+    } else {
+        wl_subsurface_set_position(subsurface_, unitOf(left, scale_), unitOf(top, scale_));
+        window_.commit();
+    }
+    wl_display_flush(connection_.display());
+}
+
+void WaylandField::moveInset(Inset inset, int left, int top) {
+    const Inset before = inset_;
+    const ShmBuffer* shown = shown_;
+    // The old buffers go once the new one is committed; the compositor keeps what it shows of
+    // them until then, and their memory is not written again.
+    auto old = std::move(buffers_);
+    inset_ = inset;
+    makeBuffers();
+    // Synchronised, the subsurface's commit waits for the window's, which also moves it.
+    wl_subsurface_set_sync(subsurface_);
+    if (shown != nullptr) {
+        const std::size_t fromStride = static_cast<std::size_t>(shown->stride());
+        const std::size_t toStride = static_cast<std::size_t>(buffers_[0]->stride());
+        copyOpaque(shown->pixels() + static_cast<std::size_t>(before.y) * fromStride +
+                       static_cast<std::size_t>(before.x) * 4,
+                   fromStride,
+                   buffers_[0]->pixels() + static_cast<std::size_t>(inset.y) * toStride +
+                       static_cast<std::size_t>(inset.x) * 4,
+                   toStride, std::min(width_, buffers_[0]->width() - inset.x),
+                   std::min(height_, buffers_[0]->height() - inset.y));
+        attach(*buffers_[0]);
+        wl_surface_commit(surface_);
+    }
+    wl_subsurface_set_position(subsurface_, unitOf(left, scale_), unitOf(top, scale_));
+    window_.commit();
+    wl_subsurface_set_desync(subsurface_);
 }
 
 }  // namespace bounce

@@ -24,6 +24,12 @@ class WaylandProjectionWindow;
 // with the window's next commit. It presents from two buffers in turn, so that one can be drawn
 // while the compositor still holds the other, and asks for feedback on each present, which
 // tells the refresh it reached.
+//
+// On an output the compositor scales by s, the buffers have scale s, so that each of their
+// pixels is one device pixel. A subsurface stands at whole logical units, s device pixels
+// each; a field whose place is no multiple of s stands at the unit before it, its buffer
+// beginning with the device pixels between as black (the inset), and ending with black up to
+// the next whole unit.
 class WaylandField : public FieldOutput {
   public:
     WaylandField(WaylandConnection& connection, WaylandProjectionWindow& window,
@@ -44,10 +50,23 @@ class WaylandField : public FieldOutput {
     void discarded();
 
   private:
+    // The device pixels between the logical unit a field stands at and its place.
+    struct Inset {
+        int x = 0;
+        int y = 0;
+        bool operator==(const Inset&) const = default;
+    };
+    Inset insetAt(int left, int top) const;
+    void makeBuffers();
+    // Shows the field's inset anew where a move changed it: the pixels shown, in new buffers
+    // of the new inset, at the same commit of the window as the subsurface's new place, so that
+    // the field shows at no place between.
+    void moveInset(Inset inset, int left, int top);
     // A buffer the compositor does not hold, waiting for one to be released where both are;
     // nothing once the connection is lost, or where the compositor released none in time.
     ShmBuffer* freeBuffer();
     void show(const Surface& surface, ShmBuffer& buffer);
+    void attach(ShmBuffer& buffer);
     // Presents the surface at the compositor's next refresh and waits for its answer; answers
     // whether one came before the compositor was given up on.
     bool presentAndWait(const Surface& surface);
@@ -58,6 +77,12 @@ class WaylandField : public FieldOutput {
     Field side_;
     int left_ = 0;
     int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    int scale_ = 1;
+    Inset inset_;
+    // The buffer the compositor was last given.
+    ShmBuffer* shown_ = nullptr;
     wl_surface* surface_ = nullptr;
     wl_subsurface* subsurface_ = nullptr;
     std::array<std::unique_ptr<ShmBuffer>, 2> buffers_;

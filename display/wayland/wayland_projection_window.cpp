@@ -48,9 +48,11 @@ constexpr xdg_toplevel_listener kToplevelListener = {.configure = onToplevelConf
 
 WaylandProjectionWindow::WaylandProjectionWindow(WaylandConnection& connection)
     : connection_(connection),
-      width_(connection.output().width),
-      height_(connection.output().height) {
+      scale_(std::max(1, connection.output().scale)),
+      width_(connection.output().width / scale_),
+      height_(connection.output().height / scale_) {
     surface_ = wl_compositor_create_surface(connection.compositor());
+    wl_surface_set_buffer_scale(surface_, scale_);
     shellSurface_ = xdg_wm_base_get_xdg_surface(connection.shell(), surface_);
     xdg_surface_add_listener(shellSurface_, &kShellSurfaceListener, this);
     toplevel_ = xdg_surface_get_toplevel(shellSurface_);
@@ -84,11 +86,13 @@ void WaylandProjectionWindow::resize(int width, int height, bool activated) {
 void WaylandProjectionWindow::configured(std::uint32_t serial) {
     xdg_surface_ack_configure(shellSurface_, serial);
     configured_ = true;
-    if (black_ == nullptr || black_->width() != width_ || black_->height() != height_) {
+    const int width = width_ * scale_;
+    const int height = height_ * scale_;
+    if (black_ == nullptr || black_->width() != width || black_->height() != height) {
         // The compositor only reads the black buffer, which never changes, so one is enough.
-        black_ = std::make_unique<ShmBuffer>(connection_.shm(), width_, height_);
+        black_ = std::make_unique<ShmBuffer>(connection_.shm(), width, height);
         wl_surface_attach(surface_, black_->buffer(), 0, 0);
-        wl_surface_damage_buffer(surface_, 0, 0, width_, height_);
+        wl_surface_damage_buffer(surface_, 0, 0, width, height);
     }
     wl_surface_commit(surface_);
 }

@@ -14,7 +14,10 @@ namespace bounce {
 class WaylandConnection;
 
 // The projection window on the compositor: a maximised toplevel titled "Projektionsfenster"
-// whose own surface shows nothing but black. The fields are its subsurfaces.
+// whose own surface shows nothing but black. The fields are its subsurfaces. On an output the
+// compositor scales, its buffer has the output's scale, so that it covers the output pixel for
+// pixel; its size and its subsurfaces' places are in the compositor's logical units, `scale`
+// device pixels each.
 class WaylandProjectionWindow {
   public:
     // Makes the window and waits until the compositor has given it its size and it shows.
@@ -24,6 +27,8 @@ class WaylandProjectionWindow {
     WaylandProjectionWindow& operator=(const WaylandProjectionWindow&) = delete;
 
     wl_surface* surface() const { return surface_; }
+    // How many device pixels a logical unit of the window has each way.
+    int scale() const { return scale_; }
     // Commits the window's own surface, which is when its subsurfaces' new places take effect.
     void commit();
 
@@ -39,6 +44,8 @@ class WaylandProjectionWindow {
     wl_surface* surface_ = nullptr;
     xdg_surface* shellSurface_ = nullptr;
     xdg_toplevel* toplevel_ = nullptr;
+    int scale_ = 1;
+    // In logical units.
     int width_ = 0;
     int height_ = 0;
     bool configured_ = false;

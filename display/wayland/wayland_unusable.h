@@ -16,13 +16,9 @@ enum class WaylandUnusable {
     MissingInterface,
     // The compositor has no output to show the window on.
     NoOutput,
-    // The compositor scales its output (`detail` says by how much), so that no buffer of the
-    // fields would reach the screen pixel for pixel.
-    ScaledOutput,
 };
 
-// The fields cannot be shown on the compositor: the reason, with the interface it misses or
-// the output's scale.
+// The fields cannot be shown on the compositor: the reason, with the interface it misses.
 class WaylandUnusableError : public std::runtime_error {
   public:
     explicit WaylandUnusableError(WaylandUnusable reason, std::string detail = {})

@@ -84,7 +84,8 @@ std::string differenceOnScreen(const Place& left, const Place& right) {
         if (!shot) {
             continue;
         }
-        if (shot->width != 1280 || shot->height != 1024) {
+        // 1280 x 1024 device pixels, twice that each way on an output scaled by 2.
+        if (shot->width % 1280 != 0 || shot->height * 1280 != shot->width * 1024) {
             return "a screenshot of " + std::to_string(shot->width) + " x " +
                    std::to_string(shot->height);
         }
@@ -156,7 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {20, 30, 200, 150},
                    {300, 40, 160, 120},
                    Place{640, 500, 200, 150},
-                   Place{900, 700, 160, 120}}),
+                   Place{900, 700, 160, 120}},
+        // Places and sizes that are no multiple of an output's scale of 2, and a move by one
+        // pixel each way, as the calibration makes it, between such places and even ones.
+        FieldsCase{"OddPlacesMovedByOnePixel",
+                   {21, 31, 201, 151},
+                   {301, 41, 161, 121},
+                   Place{22, 30, 201, 151},
+                   Place{300, 42, 161, 121}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
