@@ -175,8 +175,26 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"MonitorWithEmptyName", {"--monitor", ""}, 2, false},
         CommandLineCase{"MonitorTwice", {"--monitor", "DUMMY0", "--monitor", "DUMMY1"}, 2, false},
         CommandLineCase{"MonitorAndVersion", {"--monitor", "DUMMY0", "--version"}, 2, false},
+        CommandLineCase{"DisplayServerWithoutName", {"--display-server"}, 2, false},
+        CommandLineCase{"DisplayServerUnknown", {"--display-server", "mir"}, 2, false},
+        CommandLineCase{"DisplayServerTwice",
+                        {"--display-server", "x11", "--display-server", "wayland"},
+                        2,
+                        false},
+        // Asked for, a compositor that is not there ends the program as a missing display does.
+        CommandLineCase{"WaylandWithoutCompositor", {"--display-server", "wayland"}, 1, false},
         CommandLineCase{"Empty", {""}, 2, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineDisplayServer, AWaylandCompositorAskedForAndNotNamedIsSaidInGerman) {
+    Program program = startProgram({"--display-server", "wayland"},
+                                   {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+    const std::optional<Ending> ending = program.waitForEnd();
+    ASSERT_TRUE(ending.has_value());
+    EXPECT_EQ(ending->code, 1) << describe(*ending);
+    EXPECT_EQ(program.err(),
+              deliverable + ": Kein Wayland-Compositor: WAYLAND_DISPLAY ist nicht gesetzt.\n");
+}
 
 TEST(CommandLineVersion, NamesTheDeliverableAndItsFileVersion) {
     const std::map<std::string, std::string> versions{{"bounce9", "1.0.3.15"},
