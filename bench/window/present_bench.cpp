@@ -15,6 +15,11 @@
 //   each request it then waits on, so the figure tells how many round trips a present takes;
 // - softwareBlank: how late the waits of the software blank clock, the fallback for servers
 //   without a blank clock, end after their blank.
+//
+// `--display-server wayland` before the benchmark's own options shows the fields on the
+// Wayland compositor WAYLAND_DISPLAY names instead of the X server; the window of the forms
+// still needs the X display. frameStepNoWait and pacedStep give the process's peak resident
+// memory so far (peak_rss_kib), which is the run's where one benchmark runs a process.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "app/display_check.h"
 #include "display/qt/frame_timer_driver.h"
 #include "display/vertical_blank.h"
 #include "profiles/bounce9.h"
@@ -38,8 +44,27 @@ namespace {
 
 constexpr int kPacedSteps = 3000;
 
+// Where the fields are shown, from the command line.
+DisplayServer fieldsServer = DisplayServer::X11;
+
+PresentOptions optionsWith(PresentOptions options) {
+    options.server = fieldsServer;
+    return options;
+}
+
+// The process's peak resident memory so far (VmHWM), in KiB.
+double peakResidentKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(6));
+        }
+    }
+    return 0;
+}
+
 void frameStepNoWait(benchmark::State& state, const BuildProfile* profile) {
-    WindowRig rig(*profile, {.waitForBlank = false});
+    WindowRig rig(*profile, optionsWith({.waitForBlank = false}));
     if (!rig.isSetUp()) {
         state.SkipWithError("the drawing controls could not be set up");
         return;
@@ -48,10 +73,11 @@ void frameStepNoWait(benchmark::State& state, const BuildProfile* profile) {
     for (auto _ : state) {
         rig.engine.DXTimer1Timer(1);
     }
+    state.counters["peak_rss_kib"] = peakResidentKib();
 }
 
 void pacedRun(benchmark::State& state, const BuildProfile* profile, bool realtime) {
-    WindowRig rig(*profile, {.realtimeRuns = realtime});
+    WindowRig rig(*profile, optionsWith({.realtimeRuns = realtime}));
     if (!rig.isSetUp()) {
         state.SkipWithError("the drawing controls could not be set up");
         return;
@@ -105,7 +131,7 @@ std::uint64_t writeCalls() {
 }
 
 void pacedStep(benchmark::State& state, const BuildProfile* profile) {
-    WindowRig rig(*profile, {.realtimeRuns = false});
+    WindowRig rig(*profile, optionsWith({.realtimeRuns = false}));
     if (!rig.isSetUp()) {
         state.SkipWithError("the drawing controls could not be set up");
         return;
@@ -122,6 +148,7 @@ void pacedStep(benchmark::State& state, const BuildProfile* profile) {
     state.counters["late"] = static_cast<double>(run.late);
     state.counters["writes_per_present"] =
         static_cast<double>(writes) / static_cast<double>(std::max<std::uint64_t>(run.presents, 1));
+    state.counters["peak_rss_kib"] = peakResidentKib();
 }
 
 void softwareBlank(benchmark::State& state) {
@@ -146,6 +173,15 @@ void softwareBlank(benchmark::State& state) {
 }  // namespace bounce
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--display-server") {
+        bounce::fieldsServer = std::string(argv[2]) == "wayland" ? bounce::DisplayServer::Wayland
+                                                                 : bounce::DisplayServer::X11;
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
+    // The window of the forms is an X window, as in the programs beside XWayland.
+    bounce::chooseX11Platform();
     QApplication application(argc, argv);
     using bounce::bounce9Profile;
     using bounce::bouncewideProfile;

@@ -42,7 +42,7 @@ PresentOptions withScreenRate(PresentOptions options, const QScreen* screen) {
 std::unique_ptr<FieldBackend> makeBackend(const PresentOptions& options, const QScreen* screen,
                                           QtFieldWindow& window1, QtFieldWindow& window2) {
     if (options.server == DisplayServer::Wayland) {
-        return makeWaylandFieldBackend();
+        return makeWaylandFieldBackend(options);
     }
     return makeXFieldBackend(withScreenRate(options, screen), window1, window2);
 }

@@ -79,8 +79,12 @@ constexpr wp_presentation_feedback_listener kFeedbackListener = {
 }  // namespace
 
 WaylandField::WaylandField(WaylandConnection& connection, WaylandProjectionWindow& window,
-                           CompositorPacing& pacing, Field side)
-    : connection_(connection), window_(window), pacing_(pacing), side_(side) {}
+                           CompositorPacing& pacing, Field side, bool waitForFeedback)
+    : connection_(connection),
+      window_(window),
+      pacing_(pacing),
+      side_(side),
+      waitForFeedback_(waitForFeedback) {}
 
 WaylandField::~WaylandField() {
     if (feedback_ != nullptr) {
@@ -174,7 +178,7 @@ void WaylandField::attach(ShmBuffer& buffer) {
 }
 
 void WaylandField::present(const Surface& surface, PresentTiming timing) {
-    if (timing == PresentTiming::NextVerticalBlank) {
+    if (timing == PresentTiming::NextVerticalBlank && waitForFeedback_) {
         presentAndWait(surface);
         return;
     }

@@ -32,8 +32,10 @@ class WaylandProjectionWindow;
 // the next whole unit.
 class WaylandField : public FieldOutput {
   public:
+    // With `waitForFeedback` off, a present of the program is committed as a repaint is, so
+    // that only the drawing and the handing over are measured (the benchmarks).
     WaylandField(WaylandConnection& connection, WaylandProjectionWindow& window,
-                 CompositorPacing& pacing, Field side);
+                 CompositorPacing& pacing, Field side, bool waitForFeedback = true);
     ~WaylandField() override;
 
     void connect(int width, int height) override;
@@ -75,6 +77,7 @@ class WaylandField : public FieldOutput {
     WaylandProjectionWindow& window_;
     CompositorPacing& pacing_;
     Field side_;
+    bool waitForFeedback_;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;

@@ -21,10 +21,10 @@ DisplayUnderWindow displayOf(const WaylandOutput& output) {
 
 class WaylandFieldBackend : public FieldBackend {
   public:
-    WaylandFieldBackend()
+    explicit WaylandFieldBackend(const PresentOptions& options)
         : window_(connection_),
-          left_(connection_, window_, pacing_, Field::Left),
-          right_(connection_, window_, pacing_, Field::Right) {
+          left_(connection_, window_, pacing_, Field::Left, options.waitForBlank),
+          right_(connection_, window_, pacing_, Field::Right, options.waitForBlank) {
         clock_.server = ServerKind::Wayland;
         clock_.display = displayOf(connection_.output());
         judge();
@@ -74,8 +74,8 @@ class WaylandFieldBackend : public FieldBackend {
 
 }  // namespace
 
-std::unique_ptr<FieldBackend> makeWaylandFieldBackend() {
-    return std::make_unique<WaylandFieldBackend>();
+std::unique_ptr<FieldBackend> makeWaylandFieldBackend(const PresentOptions& options) {
+    return std::make_unique<WaylandFieldBackend>(options);
 }
 
 void checkWaylandFieldsUsable() {
