@@ -53,6 +53,9 @@ class FieldBackend {
     virtual bool ownWindowActive() const { return false; }
     // Whether the connection to the display server broke; the toolkit notices that of its own.
     virtual bool connectionLost() const { return false; }
+    // Whether the mouse pointer is drawn over the own window; the toolkit's window has its
+    // pointer from the toolkit.
+    virtual void setPointerHidden(bool) {}
 };
 
 }  // namespace bounce

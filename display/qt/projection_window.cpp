@@ -154,6 +154,10 @@ std::string TProjektionsfenster::endTimedRunWithoutDisplay() {
 }
 
 void TProjektionsfenster::setPointer(Pointer pointer) {
+    if (backend_->hasOwnWindow()) {
+        backend_->setPointerHidden(pointer == Pointer::Hidden);
+        return;
+    }
     if (pointer == Pointer::Hidden) {
         setCursor(Qt::BlankCursor);
     } else {

@@ -9,6 +9,7 @@
 
 #include "display/wayland/protocols/presentation-time-client-protocol.h"
 #include "display/wayland/protocols/xdg-shell-client-protocol.h"
+#include "display/wayland/wayland_pointer.h"
 #include "display/wayland/wayland_unusable.h"
 
 namespace bounce {
@@ -112,6 +113,7 @@ WaylandConnection::WaylandConnection() {
         throw WaylandUnusableError(WaylandUnusable::NoCompositor);
     }
     display_ = wl_display_connect(nullptr);
+    pointer_ = std::make_unique<WaylandPointer>();
     if (display_ == nullptr) {
         throw WaylandUnusableError(WaylandUnusable::NoCompositor);
     }
@@ -129,6 +131,7 @@ WaylandConnection::WaylandConnection() {
         if (outputProxy_ == nullptr) {
             throw WaylandUnusableError(WaylandUnusable::NoOutput);
         }
+        pointer_->useShm(compositor_, shm_);
     } catch (...) {
         // A constructor that throws runs no destructor: what was bound is released here.
         release();
@@ -144,6 +147,7 @@ void WaylandConnection::release() {
     if (display_ == nullptr) {
         return;
     }
+    pointer_.reset();
     if (outputProxy_ != nullptr) {
         wl_output_destroy(outputProxy_);
     }
@@ -190,6 +194,9 @@ void WaylandConnection::bind(wl_registry* registry, std::uint32_t name, const ch
         presentation_ =
             bindGlobal<wp_presentation>(registry, name, wp_presentation_interface, version, 1);
         wp_presentation_add_listener(presentation_, &kPresentationListener, this);
+    } else if (is(wl_seat_interface) && !seatBound_) {
+        seatBound_ = true;
+        pointer_->useSeat(bindGlobal<wl_seat>(registry, name, wl_seat_interface, version, 1));
     } else if (is(wl_output_interface) && outputProxy_ == nullptr) {
         // Version 4 names the output and describes it.
         outputProxy_ = bindGlobal<wl_output>(registry, name, wl_output_interface, version, 4);
@@ -236,6 +243,11 @@ int WaylandConnection::descriptor() const {
 void WaylandConnection::handleArrived() {
     dispatchWithin(std::chrono::milliseconds(0));
     // A ping's pong and a configure's acknowledgement go out now, not with the next present.
+    wl_display_flush(display_);
+}
+
+void WaylandConnection::setPointerHidden(bool hidden) {
+    pointer_->setHidden(hidden);
     wl_display_flush(display_);
 }
 

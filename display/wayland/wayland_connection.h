@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct wl_compositor;
@@ -16,6 +17,8 @@ struct wp_presentation;
 struct xdg_wm_base;
 
 namespace bounce {
+
+class WaylandPointer;
 
 // The output the projection window is shown on, as wl_output describes it.
 struct WaylandOutput {
@@ -31,7 +34,8 @@ struct WaylandOutput {
 
 // The fields' connection to the compositor WAYLAND_DISPLAY names, with the interfaces they need
 // bound: wl_compositor, wl_subcompositor, wl_shm, xdg_wm_base, wp_presentation and the first
-// wl_output. Throws WaylandUnusableError where one of them, or the compositor, is missing.
+// wl_output, and the first wl_seat where there is one, for the pointer over the fields. Throws
+// WaylandUnusableError where one of them, or the compositor, is missing.
 class WaylandConnection {
   public:
     WaylandConnection();
@@ -62,6 +66,8 @@ class WaylandConnection {
     int descriptor() const;
     // Handles whatever the compositor has sent, without waiting, and sends the answers.
     void handleArrived();
+    // Whether the mouse pointer is drawn over the connection's surfaces.
+    void setPointerHidden(bool hidden);
 
     // What the compositor's events deliver; public for its listeners.
     void bind(wl_registry* registry, std::uint32_t name, const char* interface,
@@ -80,6 +86,8 @@ class WaylandConnection {
     xdg_wm_base* shell_ = nullptr;
     wp_presentation* presentation_ = nullptr;
     wl_output* outputProxy_ = nullptr;
+    bool seatBound_ = false;
+    std::unique_ptr<WaylandPointer> pointer_;
     WaylandOutput output_;
     clockid_t presentationClock_ = CLOCK_MONOTONIC;
 };

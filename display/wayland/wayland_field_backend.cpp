@@ -55,6 +55,7 @@ class WaylandFieldBackend : public FieldBackend {
     void handleEvents() override { connection_.handleArrived(); }
     bool ownWindowActive() const override { return window_.activated(); }
     bool connectionLost() const override { return connection_.isLost(); }
+    void setPointerHidden(bool hidden) override { connection_.setPointerHidden(hidden); }
 
   private:
     // The clock as the presents of the current run show it, with the period they gave.

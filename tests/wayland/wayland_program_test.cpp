@@ -318,11 +318,17 @@ class WaylandProgram : public ::testing::Test {
                "; at frame 1: " + first;
     }
 
-    // Starts a run of moving dots and waits for the fields to show its frames, exactly.
-    void startMovingDots() {
+    // Starts a run of moving dots and waits for the fields to show its frames, exactly. With
+    // `pointerOverField`, the pointer rests on the left field meanwhile, where it must not show.
+    void startMovingDots(bool pointerOverField = false) {
         const OperatorChoices choices = chooseMovingDots();
         type({"alt+s"});
         raiseProjectionWindow();
+        if (pointerOverField) {
+            const ControlGeometry& field = expected().DXDraw1;
+            xdotool("mousemove " + std::to_string(field.left + field.width / 2) + " " +
+                    std::to_string(field.top + field.height / 2));
+        }
         ASSERT_EQ(screenEventually(
                       [&](const Screenshot& shot) { return runFrameDifference(shot, choices); }),
                   "")
@@ -374,8 +380,8 @@ TEST_F(WaylandProgram, CalibrationLightsBothFieldsPixelExactAndSigtermEndsThePro
     EXPECT_EQ(countOf(program->err(), "run:"), 0) << program->err();
 }
 
-TEST_F(WaylandProgram, ARunShowsItsFramesExactlyAndSigtermEndsItWithOneStopLine) {
-    startMovingDots();
+TEST_F(WaylandProgram, ARunShowsItsFramesExactlyWithNoPointerAndSigtermEndsItWithOneStopLine) {
+    startMovingDots(true);
     if (HasFatalFailure()) {
         return;
     }
