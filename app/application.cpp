@@ -30,6 +30,7 @@
 #include "ui/form_layout.h"
 #include "ui/hauptformular.h"
 #include "ui/ok_bottom_dlg.h"
+#include "ui/operator_screen.h"
 
 namespace bounce {
 
@@ -110,6 +111,8 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
             return kUsageError;
         }
     }
+    // The panel and the dialogs keep off the subject's monitor where there is another.
+    setOperatorScreen(operatorScreenBeside(monitor));
     const std::unique_ptr<AlertSound> bell = makeDesktopBell();
 
     SteadyMillisecondClock clock;

@@ -1,5 +1,9 @@
 #include "ui/calibration_dialog.h"
 
+#include <QScreen>
+
+#include "ui/operator_screen.h"
+
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -88,7 +92,10 @@ void TMonitoreichen::showEvent(QShowEvent* event) {
         if (!shownBefore_) {
             shownBefore_ = true;
             QRect place = frameGeometry();
-            place.moveCenter(screen()->availableGeometry().center());
+            // On the operator's monitor, where the panel is, not on the subject's.
+            QScreen* screen = operatorScreen();
+            setScreen(screen);
+            place.moveCenter(screen->availableGeometry().center());
             move(place.topLeft());
         }
         FormShow();

@@ -1,5 +1,7 @@
 #include "ui/colour_dialog.h"
 
+#include "ui/operator_screen.h"
+
 #include <QColorDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -39,7 +41,7 @@ bool TColorDialog::Execute(QWidget* parent) {
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     // Centred across the screen with a third of the remaining height above it, where the
     // standard chooser has always opened.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (const QScreen* screen = operatorScreen()) {
         const QRect area = screen->availableGeometry();
         const QSize size = dialog.sizeHint();
         dialog.move(area.left() + (area.width() - size.width()) / 2,

@@ -1,6 +1,7 @@
 #include "ui/form_layout.h"
 
 #include "display/qt/window_frame.h"
+#include "ui/operator_screen.h"
 
 #include <QBasicTimer>
 #include <QEvent>
@@ -175,7 +176,12 @@ void bringToFront(QWidget& window) {
 
 void placeFixedWindow(QWidget& window, const FormLayout& layout) {
     window.setFixedSize(layout.clientWidth, layout.clientHeight);
-    window.move(layout.left, layout.top);
+    QScreen* screen = operatorScreen();
+    const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
+    if (screen != nullptr) {
+        window.setScreen(screen);
+    }
+    window.move(origin + QPoint(layout.left, layout.top));
     new KeepOnScreen(window);
 }
 

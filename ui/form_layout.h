@@ -20,8 +20,9 @@ void setFrameWidth(QWidget& window, int width);
 // Shows a window in front of the others and gives it the focus, as a form's Show does.
 void bringToFront(QWidget& window);
 
-// A fixed-size top-level window at its layout's screen place (frame's top-left corner) with
-// its layout's client size. On a screen too small for that place, the window is moved just
+// A fixed-size top-level window at its layout's screen place (frame's top-left corner), counted
+// from the operator's monitor's top-left corner (operatorScreen), with its layout's client
+// size. On a screen too small for that place, the window is moved just
 // enough to lie on the screen, and where it is larger than the screen its top-left corner
 // stays on it, with the caption and close box.
 void placeFixedWindow(QWidget& window, const FormLayout& layout);
