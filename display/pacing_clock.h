@@ -18,6 +18,10 @@ enum class PacingClock {
     SoftwareNotDisplays,
     // The software clock: the window lies on no CRTC, where the server's clock is a timer.
     SoftwareNoCrtc,
+    // The software clock from the moment the display under the window went away during the
+    // run (switched off or unplugged, the window then on no display or on another); the
+    // server's clock before it.
+    SoftwareDisplayGone,
     // The software clock: the server has no blank clock (no Present extension).
     SoftwareNoPresent,
     // The software clock, as asked for (bounce-timing --fallback).
@@ -52,7 +56,7 @@ struct PacingClockWords {
     bool reasonNamesServerRate;
 };
 
-inline constexpr std::array<PacingClockWords, 10> kPacingClockWords{{
+inline constexpr std::array<PacingClockWords, 11> kPacingClockWords{{
     {.clock = PacingClock::Display,
      .software = false,
      .waitsForDisplay = true,
@@ -87,6 +91,13 @@ inline constexpr std::array<PacingClockWords, 10> kPacingClockWords{{
      .kind = "software",
      .stopLine = "the window lies on no display",
      .reason = "the window lies on no display",
+     .reasonNamesServerRate = false},
+    {.clock = PacingClock::SoftwareDisplayGone,
+     .software = true,
+     .waitsForDisplay = false,
+     .kind = "software",
+     .stopLine = "the display went away during the run",
+     .reason = "the display under the window went away during the run",
      .reasonNamesServerRate = false},
     {.clock = PacingClock::SoftwareNoPresent,
      .software = true,

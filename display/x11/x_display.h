@@ -26,6 +26,8 @@ class XDisplayWatch {
     // The display that shows the most of `window` now. The caller reads the connection's queue
     // first, so that every notification that has come is noted.
     DisplayUnderWindow displayUnder(std::uint32_t window);
+    // Whether RandR has notified a change since the displays were last read.
+    bool changed() const { return stale_; }
     // XWayland or an X server of its own; known once displayUnder has read the outputs.
     ServerKind serverKind() const { return server_; }
     // The name of the compositing manager that owns the screen's _NET_WM_CM_S selection, ""

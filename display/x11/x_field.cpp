@@ -290,6 +290,7 @@ void XField::present(const Surface& surface) {
         return;
     }
     upload(surface);
+    connection_.followDisplay();
     const std::optional<PresentRecord> shown = connection_.method() == PresentMethod::Fallback
                                                    ? presentOnSoftwareClock()
                                                    : presentOnServerClock();

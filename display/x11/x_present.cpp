@@ -176,6 +176,7 @@ void XPresentConnection::startRun(std::uint32_t projectionWindow) {
     if (!usable()) {
         return;
     }
+    projectionWindow_ = projectionWindow;
     readErrors();
     RunClock clock;
     clock.display = display_.displayUnder(projectionWindow);
@@ -200,6 +201,30 @@ void XPresentConnection::startRun(std::uint32_t projectionWindow) {
         clock.softwareHz = 1.0 / std::chrono::duration<double>(period).count();
     }
     runClock_ = clock;
+}
+
+void XPresentConnection::followDisplay() {
+    if (projectionWindow_ == 0 || method_ != PresentMethod::Present || !display_.changed()) {
+        return;
+    }
+    // The window manager may have moved the window onto a monitor that is left: the clock
+    // checked at the run's start is no longer the display's either way.
+    const DisplayUnderWindow now = display_.displayUnder(projectionWindow_);
+    if (now.onCrtc && now.output == runClock_.display.output) {
+        return;
+    }
+    method_ = PresentMethod::Fallback;
+    // At the rate of the display that shows the window now, where one does and gives a rate.
+    const DisplayUnderWindow& rated = now.onCrtc && now.givesRate() ? now : runClock_.display;
+    const BlankClock::duration period =
+        rated.givesRate() ? refreshPeriod(rated.modeHz) : options_.softwarePeriod;
+    timeline_.restartSoftwareClock(period);
+    runClock_.clock = PacingClock::SoftwareDisplayGone;
+    // The reports name the display that shows the window now, where one does.
+    if (now.onCrtc) {
+        runClock_.display = now;
+    }
+    runClock_.softwareHz = 1.0 / std::chrono::duration<double>(period).count();
 }
 
 std::optional<XPresentConnection::Completion> XPresentConnection::waitForCompletion(

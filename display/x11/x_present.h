@@ -48,7 +48,18 @@ class XPresentConnection {
     // The run goes on after its frame timer paused.
     void resumeRun() { timeline_.resumeRun(); }
     // The run has ended.
-    void endRun() { timeline_.endRun(); }
+    void endRun() {
+        timeline_.endRun();
+        projectionWindow_ = 0;
+    }
+    // Where RandR has notified a change during a run on the server's clock, looks again at the
+    // display under the projection window: where it is gone (switched off or unplugged, the
+    // window then on no display or moved onto another by the window manager), the rest of the
+    // run goes on the software clock, at the rate of the display that shows the window now or
+    // else of the one that did, since the server's clock for a window on no display is a slow
+    // timer, and the one checked at the start is not the display's any more. Called before
+    // each present.
+    void followDisplay();
     // What paced the current run, and why.
     const RunClock& runClock() const { return runClock_; }
     // Sets the hint that asks a compositing manager to leave `window` alone.
@@ -100,6 +111,8 @@ class XPresentConnection {
     std::vector<XField*> fields_;
     XDisplayWatch display_;
     RunClock runClock_;
+    // The projection window of the current run; 0 between runs.
+    std::uint32_t projectionWindow_ = 0;
 };
 
 }  // namespace bounce

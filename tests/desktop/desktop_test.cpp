@@ -300,8 +300,8 @@ void startARunOn(XSession& x, Window panel, Window projection) {
 class OnTheDesktop : public ::testing::Test {
   protected:
     // Starts the program and waits for its panel to come up active.
-    void start(const Environment& environment = {}) {
-        program = std::make_unique<Program>(programPath, std::vector<std::string>{}, environment,
+    void start(const Environment& environment = {}, std::vector<std::string> arguments = {}) {
+        program = std::make_unique<Program>(programPath, std::move(arguments), environment,
                                             e2e::Output::Kept);
         const auto foundPanel = x.waitForWindow("ZEL");
         const auto foundProjection = x.waitForWindow("Projektionsfenster");
@@ -534,6 +534,51 @@ TEST_F(OnTheDesktop, EveryStopOfARunSumsItUpInOneLineOnStandardError) {
 // CTest entry runs this suite there): the run is paced by the software clock at the display's
 // rate, and the stop line says so.
 class DummyDisplay : public OnTheDesktop {};
+
+// Xorg's dummy driver with a second output, DUMMY1 at 60 Hz right of DUMMY0
+// (tests/support/with-second-monitor), the projection window on DUMMY1.
+class SecondMonitor : public OnTheDesktop {
+  protected:
+    // Waits for the stop line of the run that "&Stopp" ends now, and answers it.
+    std::string stopLineAfterStopp() {
+        const std::size_t before = lines(program->err()).size();
+        typeInto(panel, {"alt+s"});
+        std::string line;
+        eventually([&] {
+            const std::vector<std::string> said = lines(program->err());
+            for (std::size_t i = before; i < said.size(); ++i) {
+                if (said[i].starts_with("run: ")) {
+                    line = said[i];
+                    return true;
+                }
+            }
+            return false;
+        });
+        return line;
+    }
+};
+
+// The subject's monitor switched off during a run: the run goes on, by the software clock, and
+// its stop line says why; the next run's clock is chosen afresh, for the display that shows the
+// window then.
+TEST_F(SecondMonitor, SwitchedOffDuringARunTheRunGoesOnByTheSoftwareClock) {
+    start({}, {"--monitor", "DUMMY1"});
+    startARun();
+    ASSERT_EQ(std::system("xrandr --output DUMMY1 --off"), 0);
+    EXPECT_TRUE(program->running()) << program->err();
+    const std::string stopped = stopLineAfterStopp();
+    EXPECT_TRUE(stopped.ends_with(", software clock (the display went away during the run)"))
+        << stopped << "\n"
+        << program->err();
+
+    ASSERT_EQ(std::system("xrandr --output DUMMY1 --mode 1024x768_60.00 --right-of DUMMY0"), 0);
+    typeInto(panel, {"alt+s"});
+    const std::string next = stopLineAfterStopp();
+    EXPECT_TRUE(next.starts_with("run: ")) << program->err();
+    EXPECT_EQ(next.find("went away"), std::string::npos) << next;
+    clickProgrammBeenden();
+    expectEndsWith(0);
+}
 
 TEST_F(DummyDisplay, TheStopLineNamesTheDisplaysRateAndTheSoftwareClock) {
     const std::regex runLine(

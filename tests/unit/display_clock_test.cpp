@@ -165,6 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"OnNoCrtc", paced(PacingClock::SoftwareNoCrtc, {}, 0.0, 60.0), kFallback,
                   "software", "software clock at 60.00 Hz: the window lies on no display",
                   "software clock (the window lies on no display)"},
+        WordsCase{"DisplayGoneDuringTheRun",
+                  paced(PacingClock::SoftwareDisplayGone, dummyAt(60.0), 0.0, 60.0), kFallback,
+                  "software",
+                  "software clock at the display's 60.00 Hz: the display under the window went "
+                  "away during the run",
+                  "software clock (the display went away during the run)"},
         WordsCase{"NoPresent",
                   paced(PacingClock::SoftwareNoPresent, dummyAt(kDummyHz), 0.0, kDummyHz),
                   kFallback, "software",
