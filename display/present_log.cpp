@@ -24,9 +24,14 @@ void PresentLog::record(const PresentRecord& present) {
     ring_[count_ % kCapacity] = present;
     ++count_;
 
-    if (run_.presents == 0) {
+    if (run_.presents == 0 || rateRestarts_) {
         run_.firstMsc = present.completedMsc;
         run_.firstUst = present.ust;
+        // Blanks on two clocks have no distance: the frame step across the change of clocks
+        // is not counted.
+        hasPrevious_ = hasPrevious_ && !rateRestarts_;
+        hasStep_ = hasStep_ && !rateRestarts_;
+        rateRestarts_ = false;
     }
     run_.lastMsc = present.completedMsc;
     run_.lastUst = present.ust;

@@ -85,6 +85,9 @@ class PresentLog {
 
     // Starts counting a new run; the ring keeps its older presents.
     void startRun();
+    // The presents from the next one on count on another clock, whose blanks are numbered
+    // afresh: the run's rate is taken from them alone.
+    void restartRate() { rateRestarts_ = true; }
     const RunTiming& run() const { return run_; }
 
     // How many presents the ring holds, and the n-th newest of them (0 the newest).
@@ -95,6 +98,7 @@ class PresentLog {
     std::array<PresentRecord, kCapacity> ring_{};
     std::size_t count_ = 0;
     RunTiming run_;
+    bool rateRestarts_ = false;
     // The run's previous present, and the right field's present of its last frame step.
     bool hasPrevious_ = false;
     PresentRecord previous_;

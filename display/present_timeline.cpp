@@ -27,6 +27,7 @@ void PresentTimeline::restartSoftwareClock(BlankClock::duration period) {
     // The new clock counts its blanks from its start: the server's blanks say nothing on it.
     lastCompletedMsc_ = 0;
     followsPrevious_ = false;
+    log_.restartRate();
 }
 
 std::uint64_t PresentTimeline::nextTarget(std::optional<std::uint64_t> nextBlank) const {

@@ -1,6 +1,7 @@
 #include "display/qt/projection_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSocketNotifier>
@@ -67,6 +68,15 @@ TProjektionsfenster::TProjektionsfenster(const ProjectionFields& fields,
     // there and its software clock, where one paces it, runs at that monitor's rate.
     if (monitor != nullptr) {
         setScreen(monitor);
+        // A monitor switched off or unplugged goes from Qt's screens, and the window manager
+        // moves the window onto one that is left; when the monitor comes back, so does the
+        // window, so that the next run is on it again.
+        monitorName_ = monitor->name();
+        connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* added) {
+            if (added->name() == monitorName_) {
+                returnTo(*added);
+            }
+        });
     }
     setObjectName(QStringLiteral("Projektionsfenster"));
     setWindowTitle(QStringLiteral("Projektionsfenster"));
@@ -125,6 +135,17 @@ NativeWindow TProjektionsfenster::nativeWindow() {
 
 std::uint32_t TProjektionsfenster::pixmapOf(const DrawingControl& control) const {
     return backend_->pixmapOf(&control == &DXDraw1_ ? Field::Left : Field::Right);
+}
+
+void TProjektionsfenster::returnTo(QScreen& monitor) {
+    if (backend_->hasOwnWindow() || !isVisible()) {
+        setScreen(&monitor);
+        return;
+    }
+    showNormal();
+    setScreen(&monitor);
+    setGeometry(monitor.availableGeometry());
+    showMaximized();
 }
 
 void TProjektionsfenster::startTimedRun() {

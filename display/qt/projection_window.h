@@ -107,6 +107,7 @@ class TProjektionsfenster : public QWidget {
     void setPointer(Pointer pointer);
     NativeWindow nativeWindow();
     void watchOwnWindow();
+    void returnTo(QScreen& monitor);
 
     PictureList DXImageList1_;
     PictureList DXImageList2_;
@@ -120,6 +121,8 @@ class TProjektionsfenster : public QWidget {
     DrawingControl DXDraw1_;
     DrawingControl DXDraw2_;
     bool ownWindowActive_ = false;
+    // The monitor the window was asked to open on; empty where the desktop chose.
+    QString monitorName_;
 };
 
 }  // namespace bounce

@@ -204,7 +204,10 @@ void XPresentConnection::startRun(std::uint32_t projectionWindow) {
 }
 
 void XPresentConnection::followDisplay() {
-    if (projectionWindow_ == 0 || method_ != PresentMethod::Present || !display_.changed()) {
+    // A run on the software clock at the display's rate has that display's rate to lose, too.
+    const bool atDisplaysRate = runClock_.clock == PacingClock::SoftwareNotDisplays;
+    if (projectionWindow_ == 0 || !display_.changed() ||
+        (method_ != PresentMethod::Present && !atDisplaysRate)) {
         return;
     }
     // The window manager may have moved the window onto a monitor that is left: the clock
@@ -213,18 +216,20 @@ void XPresentConnection::followDisplay() {
     if (now.onCrtc && now.output == runClock_.display.output) {
         return;
     }
-    method_ = PresentMethod::Fallback;
     // At the rate of the display that shows the window now, where one does and gives a rate.
     const DisplayUnderWindow& rated = now.onCrtc && now.givesRate() ? now : runClock_.display;
     const BlankClock::duration period =
         rated.givesRate() ? refreshPeriod(rated.modeHz) : options_.softwarePeriod;
-    timeline_.restartSoftwareClock(period);
+    if (method_ == PresentMethod::Present || rated.modeHz != runClock_.display.modeHz) {
+        timeline_.restartSoftwareClock(period);
+        runClock_.softwareHz = 1.0 / std::chrono::duration<double>(period).count();
+    }
+    method_ = PresentMethod::Fallback;
     runClock_.clock = PacingClock::SoftwareDisplayGone;
     // The reports name the display that shows the window now, where one does.
     if (now.onCrtc) {
         runClock_.display = now;
     }
-    runClock_.softwareHz = 1.0 / std::chrono::duration<double>(period).count();
 }
 
 std::optional<XPresentConnection::Completion> XPresentConnection::waitForCompletion(

@@ -52,7 +52,8 @@ class XPresentConnection {
         timeline_.endRun();
         projectionWindow_ = 0;
     }
-    // Where RandR has notified a change during a run on the server's clock, looks again at the
+    // Where RandR has notified a change during a run on the server's clock, or on the software
+    // clock at the display's rate, looks again at the
     // display under the projection window: where it is gone (switched off or unplugged, the
     // window then on no display or moved onto another by the window manager), the rest of the
     // run goes on the software clock, at the rate of the display that shows the window now or

@@ -559,8 +559,8 @@ class SecondMonitor : public OnTheDesktop {
 };
 
 // The subject's monitor switched off during a run: the run goes on, by the software clock, and
-// its stop line says why; the next run's clock is chosen afresh, for the display that shows the
-// window then.
+// its stop line says why; switched on again, it has the projection window back, and the next
+// run is paced by its clock.
 TEST_F(SecondMonitor, SwitchedOffDuringARunTheRunGoesOnByTheSoftwareClock) {
     start({}, {"--monitor", "DUMMY1"});
     startARun();
@@ -571,10 +571,19 @@ TEST_F(SecondMonitor, SwitchedOffDuringARunTheRunGoesOnByTheSoftwareClock) {
         << stopped << "\n"
         << program->err();
 
+    // Back on, the monitor has the window again, and the next run is paced for it: by the
+    // dummy driver's clock of 60 Hz, or by the software clock at DUMMY1's 59.92 Hz, as the
+    // measurement at the run's start finds the two one or not. On DUMMY0 it would be neither.
     ASSERT_EQ(std::system("xrandr --output DUMMY1 --mode 1024x768_60.00 --right-of DUMMY0"), 0);
+    EXPECT_TRUE(eventually([&] { return x.outerRect(projection)[0] >= 1280; }))
+        << "the projection window did not come back to DUMMY1";
     typeInto(panel, {"alt+s"});
     const std::string next = stopLineAfterStopp();
-    EXPECT_TRUE(next.starts_with("run: ")) << program->err();
+    EXPECT_TRUE(next.ends_with(", present (the display's clock)") ||
+                next.ends_with(", 59.92 Hz, software clock (the server's clock is not the "
+                               "display's)"))
+        << next << "\n"
+        << program->err();
     EXPECT_EQ(next.find("went away"), std::string::npos) << next;
     clickProgrammBeenden();
     expectEndsWith(0);

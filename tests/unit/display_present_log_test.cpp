@@ -46,6 +46,37 @@ TEST(PresentLog, FrameStepsTwoBlanksApartWithTheRightFieldOneBlankAhead) {
     EXPECT_NEAR(run.refreshHz(), 60.0, 0.01);
 }
 
+// The display went away during the run: the rest of it counts blanks of another clock, from 1
+// again. The rate is that of the new clock's presents, and no step spans the two clocks.
+TEST(PresentLog, ARateRestartedMidRunIsTakenFromThePresentsAfterIt) {
+    PresentLog log;
+    log.startRun();
+    steps(log, 5001, 100);
+    log.restartRate();
+    for (int i = 0; i < 100; ++i) {
+        const std::uint64_t blank = 1 + 2 * static_cast<std::uint64_t>(i);
+        const std::uint64_t ust = 90'000'000 + blank * 1'000'000 / 75;
+        log.record({.field = Field::Right,
+                    .targetMsc = blank,
+                    .completedMsc = blank,
+                    .ust = ust,
+                    .mode = PresentMode::Software});
+        log.record({.field = Field::Left,
+                    .targetMsc = blank + 1,
+                    .completedMsc = blank + 1,
+                    .ust = ust + 1'000'000 / 75,
+                    .mode = PresentMode::Software});
+    }
+
+    const RunTiming& run = log.run();
+    EXPECT_NEAR(run.refreshHz(), 75.0, 0.01);
+    EXPECT_EQ(run.presents, 400u);
+    EXPECT_EQ(run.late, 0u);
+    EXPECT_EQ(run.steps, 200u);
+    // Two blanks apart on either clock; the step across the change counts on neither.
+    EXPECT_EQ(run.stepBlanks[2], 99u + 99u);
+}
+
 TEST(PresentLog, AMissedBlankIsLateAndStretchesItsStep) {
     PresentLog log;
     log.startRun();
