@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "app/before_qt.h"
 #include "app/command_line.h"
 #include "app/desktop_bell.h"
+#include "app/desktop_scale.h"
 #include "app/display_loss.h"
 #include "app/display_server_choice.h"
 #include "app/error_box.h"
@@ -28,6 +31,7 @@
 #include "ui/colour_dialog.h"
 #include "ui/form5.h"
 #include "ui/form_layout.h"
+#include "ui/form_scale.h"
 #include "ui/hauptformular.h"
 #include "ui/ok_bottom_dlg.h"
 #include "ui/operator_screen.h"
@@ -38,6 +42,18 @@ namespace {
 
 constexpr int kEnded = 0;
 constexpr int kCannotShow = 1;
+
+// The desktop's scale for the forms on `screen`.
+double formScaleOn(const ScaleSettings& settings, QScreen* screen) {
+    if (screen == nullptr) {
+        return 1.0;
+    }
+    const QByteArray name = screen->name().toUtf8();
+    return desktopScale(settings,
+                        {.name = std::string_view(name.constData(), name.size()),
+                         .index = static_cast<int>(QGuiApplication::screens().indexOf(screen)),
+                         .logicalDpi = screen->logicalDotsPerInch()});
+}
 
 void sayWhy(std::string_view program, const std::string& reason) {
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
@@ -73,6 +89,8 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         return *commandLine.exitCode;
     }
     const std::string_view program = profile.version.name;
+    // Read before Qt is kept from scaling: the forms take the desktop's scale themselves.
+    const ScaleSettings scaleSettings = readScaleSettings();
     DisplayServer server = DisplayServer::X11;
     try {
         server = chooseDisplayServer(commandLine.displayServer);
@@ -113,6 +131,7 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
     }
     // The panel and the dialogs keep off the subject's monitor where there is another.
     setOperatorScreen(operatorScreenBeside(monitor));
+    setFormScale(formScaleOn(scaleSettings, operatorScreen()));
     const std::unique_ptr<AlertSound> bell = makeDesktopBell();
 
     SteadyMillisecondClock clock;

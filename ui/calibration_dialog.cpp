@@ -2,6 +2,7 @@
 
 #include <QScreen>
 
+#include "ui/form_scale.h"
 #include "ui/operator_screen.h"
 
 #include <QCloseEvent>
@@ -35,7 +36,7 @@ TMonitoreichen::TMonitoreichen(StimulusFields fields, QWidget* parent)
     setWindowTitle(qtText(captions::kCalibrationDialog));
     setFont(formFont());
     setModal(false);
-    resize(kClientSize);
+    resize(scaled(kClientSize.width()), scaled(kClientSize.height()));
 
     setTabOrder(BitBtn4, BitBtn5);
     setTabOrder(BitBtn5, BitBtn8);
@@ -52,7 +53,7 @@ TMonitoreichen::TMonitoreichen(StimulusFields fields, QWidget* parent)
 QPushButton* TMonitoreichen::makeButton(const char* name, std::string_view caption, QRect place) {
     auto* button = new QPushButton(qtText(caption), this);
     button->setObjectName(QString::fromUtf8(name));
-    button->setGeometry(place);
+    button->setGeometry(scaled(place));
     // No button is the dialog's default: Enter clicks only the button that has the focus.
     button->setDefault(false);
     return button;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "ui/form_scale.h"
+
 namespace bounce {
 
 QFont formFont(int pixelHeight) {
@@ -16,7 +18,7 @@ QFont formFont(int pixelHeight) {
     (void)substituted;
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelHeight);
+    font.setPixelSize(scaled(pixelHeight));
     return font;
 }
 

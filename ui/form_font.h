@@ -10,7 +10,8 @@ inline constexpr int kCheckBoxFontPixels = 16;  // 12 points
 inline constexpr int kHeadingFontPixels = 32;   // 24 points
 
 // The forms' font, "MS Sans Serif", asked for by pixel height, so that where the face is
-// missing the one put in its place keeps the height the forms were laid out for.
+// missing the one put in its place keeps the height the forms were laid out for; at the
+// forms' scale (formScale), as the forms are.
 QFont formFont(int pixelHeight = kFormFontPixels);
 
 }  // namespace bounce

@@ -1,6 +1,7 @@
 #include "ui/form_layout.h"
 
 #include "display/qt/window_frame.h"
+#include "ui/form_scale.h"
 #include "ui/operator_screen.h"
 
 #include <QBasicTimer>
@@ -144,7 +145,7 @@ QPoint placeOnScreen(const QRect& frame, const QRect& area) {
 void placeControl(QWidget& control, const ControlLayout& layout) {
     control.setObjectName(
         QString::fromUtf8(layout.name.data(), static_cast<qsizetype>(layout.name.size())));
-    control.setGeometry(layout.left, layout.top, layout.width, layout.height);
+    control.setGeometry(scaled(QRect(layout.left, layout.top, layout.width, layout.height)));
 }
 
 void applyTabOrder(const std::vector<std::pair<QWidget*, int>>& controls) {
@@ -165,7 +166,7 @@ void setFrameWidth(QWidget& window, int width) {
     if (frame <= 0) {
         frame = 2 * kDialogFrameEdge;
     }
-    window.setFixedWidth(std::max(1, width - frame));
+    window.setFixedWidth(std::max(1, scaled(width) - frame));
 }
 
 void bringToFront(QWidget& window) {
@@ -175,13 +176,13 @@ void bringToFront(QWidget& window) {
 }
 
 void placeFixedWindow(QWidget& window, const FormLayout& layout) {
-    window.setFixedSize(layout.clientWidth, layout.clientHeight);
+    window.setFixedSize(scaled(layout.clientWidth), scaled(layout.clientHeight));
     QScreen* screen = operatorScreen();
     const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
     if (screen != nullptr) {
         window.setScreen(screen);
     }
-    window.move(origin + QPoint(layout.left, layout.top));
+    window.move(origin + QPoint(scaled(layout.left), scaled(layout.top)));
     new KeepOnScreen(window);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/radio_group.h"
+#include "ui/form_scale.h"
 
 #include <algorithm>
 
@@ -48,8 +49,9 @@ void TRadioGroup::layOutItems() {
     for (int i = 0; i < n; ++i) {
         const int top = inside.top() + room * i / n;
         const int bottom = inside.top() + room * (i + 1) / n;
-        items_[static_cast<std::size_t>(i)]->setGeometry(
-            inside.left() + kItemIndent, top, inside.width() - 2 * kItemIndent, bottom - top);
+        items_[static_cast<std::size_t>(i)]->setGeometry(inside.left() + scaled(kItemIndent), top,
+                                                         inside.width() - 2 * scaled(kItemIndent),
+                                                         bottom - top);
     }
 }
 

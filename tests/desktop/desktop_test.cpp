@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -743,13 +744,16 @@ TEST_F(OnTheDesktop, OnASmallScreenThePanelIsMovedJustEnoughAndCanEndTheProgram)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The desktop's scaling settings leave the fields and the forms at their pixel sizes.
+// The desktop's scaling settings scale the forms, as Qt would scale them, and leave the fields
+// at their pixel sizes and places.
 
 struct ScalingCase {
     const char* name;
     Environment environment;
     // The X resources the desktop sets for its scaling, if any.
     const char* resources;
+    // Device pixels of the forms for one of their design.
+    double scale;
 };
 
 class Scaling : public OnTheDesktop, public ::testing::WithParamInterface<ScalingCase> {
@@ -813,7 +817,7 @@ class Scaling : public OnTheDesktop, public ::testing::WithParamInterface<Scalin
     }
 };
 
-TEST_P(Scaling, LeavesTheFieldsAndThePanelAtTheirPixelSizesAndPlaces) {
+TEST_P(Scaling, ScalesThePanelAndLeavesTheFieldsAtTheirPixelSizesAndPlaces) {
     if (GetParam().resources != nullptr) {
         const std::string resources = GetParam().resources;
         XChangeProperty(x.display(), DefaultRootWindow(x.display()),
@@ -823,11 +827,17 @@ TEST_P(Scaling, LeavesTheFieldsAndThePanelAtTheirPixelSizesAndPlaces) {
         XSync(x.display(), False);
     }
     start(GetParam().environment);
-    const Rect expected = panelPlace();
+    const Rect design = panelPlace();
+    const auto scaled = [](int pixels) {
+        return static_cast<int>(std::lround(pixels * GetParam().scale));
+    };
+    const Rect expected{scaled(design.left), scaled(design.top), scaled(design.width),
+                        scaled(design.height)};
     const e2e::FrameExtents frame = x.frameExtents(panel);
     const Point origin = x.clientOrigin(panel);
     EXPECT_EQ(x.clientSize(panel).x, expected.width);
     EXPECT_EQ(x.clientSize(panel).y, expected.height);
+    // At its scaled place: the test's screen of 2560 x 1600 has room for it.
     EXPECT_EQ(origin.x - frame.left, expected.left);
     EXPECT_EQ(origin.y - frame.top, expected.top);
 
@@ -844,15 +854,21 @@ TEST_P(Scaling, LeavesTheFieldsAndThePanelAtTheirPixelSizesAndPlaces) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, Scaling,
     ::testing::Values(
-        ScalingCase{"QtScaleFactor", {{"QT_SCALE_FACTOR", "2"}}, nullptr},
-        ScalingCase{"FractionalQtScaleFactor", {{"QT_SCALE_FACTOR", "1.25"}}, nullptr},
-        ScalingCase{"ScreenScaleFactors", {{"QT_SCREEN_SCALE_FACTORS", "2"}}, nullptr},
-        ScalingCase{"XResourceDpi", {}, "Xft.dpi:\t192\n"},
+        ScalingCase{"QtScaleFactor", {{"QT_SCALE_FACTOR", "2"}}, nullptr, 2.0},
+        ScalingCase{"FractionalQtScaleFactor", {{"QT_SCALE_FACTOR", "1.25"}}, nullptr, 1.25},
+        ScalingCase{"ScreenScaleFactors", {{"QT_SCREEN_SCALE_FACTORS", "2"}}, nullptr, 2.0},
+        ScalingCase{"XResourceDpi", {}, "Xft.dpi:\t192\n", 2.0},
+        // The screen's factor stands for its dpi; the two factors multiply.
         ScalingCase{"AllAtOnce",
                     {{"QT_SCALE_FACTOR", "1.5"},
                      {"QT_ENABLE_HIGHDPI_SCALING", "1"},
                      {"QT_SCREEN_SCALE_FACTORS", "1.5"}},
-                    "Xft.dpi:\t144\n"}),
+                    "Xft.dpi:\t144\n",
+                    2.25},
+        ScalingCase{"DpiWithHighDpiScalingOff",
+                    {{"QT_ENABLE_HIGHDPI_SCALING", "0"}},
+                    "Xft.dpi:\t192\n",
+                    1.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
