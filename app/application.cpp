@@ -98,13 +98,6 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         sayWhy(program, waylandUnusableText(error));
         return kCannotShow;
     }
-    // A Wayland client cannot choose where the compositor shows its window.
-    if (server == DisplayServer::Wayland && commandLine.monitor) {
-        sayWhy(program,
-               "--monitor gilt nur für einen X-Server; die Felder werden auf dem "
-               "Wayland-Compositor gezeigt (--display-server x11 zeigt sie auf X)");
-        return kUsageError;
-    }
     if (!prepareForQt(program, kCannotShow, server)) {
         return kCannotShow;
     }
@@ -121,7 +114,8 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
     // The monitor is looked for before any form shows, so that a wrong name ends the program
     // before the subject sees anything of it.
     QScreen* monitor = nullptr;
-    if (commandLine.monitor) {
+    // On Wayland the fields' own window finds its output by name itself.
+    if (commandLine.monitor && server == DisplayServer::X11) {
         monitor = screenNamed(*commandLine.monitor);
         if (monitor == nullptr) {
             std::fprintf(stderr, "%s\n",
@@ -143,6 +137,9 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
 
         PresentOptions options;
         options.server = server;
+        if (server == DisplayServer::Wayland && commandLine.monitor) {
+            options.waylandOutput = *commandLine.monitor;
+        }
         TProjektionsfenster projektionsfenster(projectionFields(profile.fields), options, monitor);
         const WatchedFieldsConnection watchedFields(projektionsfenster.ownWindowDescriptor());
         if (projektionsfenster.hasOwnWindow()) {
@@ -183,6 +180,11 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         stopLine.runEnded();
         return exitCode;
     } catch (const WaylandUnusableError& error) {
+        if (error.reason() == WaylandUnusable::UnknownOutput) {
+            std::fprintf(stderr, "%s\n",
+                         unknownMonitorLine(program, *commandLine.monitor, error.detail()).c_str());
+            return kUsageError;
+        }
         // The compositor went away, or changed, between the choice and the window.
         sayWhy(program, waylandUnusableText(error));
         return kCannotShow;

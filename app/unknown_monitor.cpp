@@ -5,8 +5,13 @@
 namespace bounce {
 
 std::string unknownMonitorLine(std::string_view programName, std::string_view monitor) {
+    return unknownMonitorLine(programName, monitor, monitorNames());
+}
+
+std::string unknownMonitorLine(std::string_view programName, std::string_view monitor,
+                               std::string_view monitors) {
     return std::string(programName) + ": Monitor \"" + std::string(monitor) +
-           "\" gibt es nicht; es gibt: " + monitorNames();
+           "\" gibt es nicht; es gibt: " + std::string(monitors);
 }
 
 }  // namespace bounce

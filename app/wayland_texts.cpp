@@ -13,6 +13,9 @@ std::string waylandUnusableText(const WaylandUnusableError& error) {
                    " nicht an, das die Stimulusfelder brauchen.";
         case WaylandUnusable::NoOutput:
             return "Der Wayland-Compositor hat keinen Bildschirm für das Projektionsfenster.";
+        case WaylandUnusable::UnknownOutput:
+            return "Der Wayland-Compositor hat keinen Bildschirm dieses Namens; er hat: " +
+                   error.detail();
     }
     return {};
 }

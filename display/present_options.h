@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "display/display_server.h"
 #include "display/present_log.h"
 #include "display/refresh_period.h"
@@ -23,6 +25,9 @@ struct PresentOptions {
     // Where the fields are shown: in the toolkit's window on the X server, or in a window of
     // their own on the Wayland compositor WAYLAND_DISPLAY names.
     DisplayServer server = DisplayServer::X11;
+    // The Wayland output, by name, that the fields' own window is to fill; empty where the
+    // compositor chooses where it maximises the window.
+    std::string waylandOutput;
 };
 
 }  // namespace bounce

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "display/wayland/protocols/presentation-time-client-protocol.h"
+#include "display/wayland/protocols/xdg-output-unstable-v1-client-protocol.h"
 #include "display/wayland/protocols/xdg-shell-client-protocol.h"
 #include "display/wayland/wayland_pointer.h"
 #include "display/wayland/wayland_unusable.h"
@@ -40,7 +41,7 @@ void onClockId(void* data, wp_presentation*, std::uint32_t clock) {
 constexpr wp_presentation_listener kPresentationListener = {.clock_id = onClockId};
 
 WaylandOutput& described(void* data) {
-    return static_cast<WaylandConnection*>(data)->outputBeingDescribed();
+    return static_cast<WaylandOutputEntry*>(data)->output;
 }
 
 // Before version 4 of wl_output (weston 10 offers 3) the output has no name of its own: its
@@ -79,6 +80,23 @@ void onDescription(void* data, wl_output*, const char* description) {
     described(data).description = description;
 }
 
+// xdg-output names every output, where wl_output before version 4 does not.
+void onLogicalPosition(void*, zxdg_output_v1*, std::int32_t, std::int32_t) {}
+void onLogicalSize(void*, zxdg_output_v1*, std::int32_t, std::int32_t) {}
+void onXdgDone(void*, zxdg_output_v1*) {}
+void onXdgName(void* data, zxdg_output_v1*, const char* name) {
+    described(data).name = name;
+}
+void onXdgDescription(void* data, zxdg_output_v1*, const char* description) {
+    described(data).description = description;
+}
+
+constexpr zxdg_output_v1_listener kXdgOutputListener = {.logical_position = onLogicalPosition,
+                                                        .logical_size = onLogicalSize,
+                                                        .done = onXdgDone,
+                                                        .name = onXdgName,
+                                                        .description = onXdgDescription};
+
 constexpr wl_output_listener kOutputListener = {.geometry = onGeometry,
                                                 .mode = onMode,
                                                 .done = onDone,
@@ -101,7 +119,7 @@ void requireInterface(const void* proxy, const char* interface) {
 
 }  // namespace
 
-WaylandConnection::WaylandConnection() {
+WaylandConnection::WaylandConnection(const std::string& monitor) {
     const char* named = std::getenv("WAYLAND_DISPLAY");
     if (named == nullptr || *named == '\0') {
         throw WaylandUnusableError(WaylandUnusable::NoDisplayNamed);
@@ -128,9 +146,11 @@ WaylandConnection::WaylandConnection() {
         requireInterface(shm_, "wl_shm");
         requireInterface(shell_, "xdg_wm_base");
         requireInterface(presentation_, "wp_presentation");
-        if (outputProxy_ == nullptr) {
+        if (outputs_.empty()) {
             throw WaylandUnusableError(WaylandUnusable::NoOutput);
         }
+        nameOutputs();
+        chooseOutput(monitor);
         pointer_->useShm(compositor_, shm_);
     } catch (...) {
         // A constructor that throws runs no destructor: what was bound is released here.
@@ -148,8 +168,12 @@ void WaylandConnection::release() {
         return;
     }
     pointer_.reset();
-    if (outputProxy_ != nullptr) {
-        wl_output_destroy(outputProxy_);
+    for (const auto& entry : outputs_) {
+        wl_output_destroy(entry->proxy);
+    }
+    outputs_.clear();
+    if (outputManager_ != nullptr) {
+        zxdg_output_manager_v1_destroy(outputManager_);
     }
     if (presentation_ != nullptr) {
         wp_presentation_destroy(presentation_);
@@ -197,11 +221,52 @@ void WaylandConnection::bind(wl_registry* registry, std::uint32_t name, const ch
     } else if (is(wl_seat_interface) && !seatBound_) {
         seatBound_ = true;
         pointer_->useSeat(bindGlobal<wl_seat>(registry, name, wl_seat_interface, version, 1));
-    } else if (is(wl_output_interface) && outputProxy_ == nullptr) {
+    } else if (is(zxdg_output_manager_v1_interface) && outputManager_ == nullptr) {
+        // Version 2 names the outputs.
+        outputManager_ = bindGlobal<zxdg_output_manager_v1>(
+            registry, name, zxdg_output_manager_v1_interface, version, 2);
+    } else if (is(wl_output_interface)) {
         // Version 4 names the output and describes it.
-        outputProxy_ = bindGlobal<wl_output>(registry, name, wl_output_interface, version, 4);
-        wl_output_add_listener(outputProxy_, &kOutputListener, this);
+        auto entry = std::make_unique<WaylandOutputEntry>();
+        entry->proxy = bindGlobal<wl_output>(registry, name, wl_output_interface, version, 4);
+        wl_output_add_listener(entry->proxy, &kOutputListener, entry.get());
+        outputs_.push_back(std::move(entry));
     }
+}
+
+void WaylandConnection::nameOutputs() {
+    if (outputManager_ == nullptr) {
+        return;
+    }
+    std::vector<zxdg_output_v1*> named;
+    for (const auto& entry : outputs_) {
+        zxdg_output_v1* xdgOutput =
+            zxdg_output_manager_v1_get_xdg_output(outputManager_, entry->proxy);
+        zxdg_output_v1_add_listener(xdgOutput, &kXdgOutputListener, entry.get());
+        named.push_back(xdgOutput);
+    }
+    roundtrip();
+    for (zxdg_output_v1* xdgOutput : named) {
+        zxdg_output_v1_destroy(xdgOutput);
+    }
+}
+
+void WaylandConnection::chooseOutput(const std::string& monitor) {
+    if (monitor.empty()) {
+        return;
+    }
+    const auto found = std::find_if(outputs_.begin(), outputs_.end(), [&](const auto& entry) {
+        return entry->output.name == monitor;
+    });
+    if (found == outputs_.end()) {
+        std::string names;
+        for (const auto& entry : outputs_) {
+            names += (names.empty() ? "" : ", ") + entry->output.name;
+        }
+        throw WaylandUnusableError(WaylandUnusable::UnknownOutput, names);
+    }
+    chosen_ = static_cast<std::size_t>(found - outputs_.begin());
+    named_ = true;
 }
 
 std::uint64_t WaylandConnection::nowNs() const {

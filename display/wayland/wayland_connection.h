@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct wl_compositor;
 struct wl_display;
@@ -15,6 +16,7 @@ struct wl_shm;
 struct wl_subcompositor;
 struct wp_presentation;
 struct xdg_wm_base;
+struct zxdg_output_manager_v1;
 
 namespace bounce {
 
@@ -32,13 +34,21 @@ struct WaylandOutput {
     int scale = 1;
 };
 
+// One output of the compositor as its events describe it.
+struct WaylandOutputEntry {
+    wl_output* proxy = nullptr;
+    WaylandOutput output;
+};
+
 // The fields' connection to the compositor WAYLAND_DISPLAY names, with the interfaces they need
-// bound: wl_compositor, wl_subcompositor, wl_shm, xdg_wm_base, wp_presentation and the first
-// wl_output, and the first wl_seat where there is one, for the pointer over the fields. Throws
-// WaylandUnusableError where one of them, or the compositor, is missing.
+// bound: wl_compositor, wl_subcompositor, wl_shm, xdg_wm_base, wp_presentation and the
+// outputs, the projection window's among them (`monitor` by name, as xdg-output or wl_output
+// names it, or else the first), and the first wl_seat where there is one, for the pointer over
+// the fields. Throws WaylandUnusableError where one of them, or the compositor, is missing, or
+// where no output has the name asked for.
 class WaylandConnection {
   public:
-    WaylandConnection();
+    explicit WaylandConnection(const std::string& monitor = {});
     ~WaylandConnection();
     WaylandConnection(const WaylandConnection&) = delete;
     WaylandConnection& operator=(const WaylandConnection&) = delete;
@@ -49,7 +59,11 @@ class WaylandConnection {
     wl_shm* shm() const { return shm_; }
     xdg_wm_base* shell() const { return shell_; }
     wp_presentation* presentation() const { return presentation_; }
-    const WaylandOutput& output() const { return output_; }
+    // The output the projection window is shown on.
+    const WaylandOutput& output() const { return outputs_[chosen_]->output; }
+    // Its proxy where a monitor was named: the window is then made full-screen on it. Null
+    // where the compositor chooses.
+    wl_output* namedOutput() const { return named_ ? outputs_[chosen_]->proxy : nullptr; }
 
     // The compositor's presentation clock now, in nanoseconds.
     std::uint64_t nowNs() const;
@@ -73,10 +87,12 @@ class WaylandConnection {
     void bind(wl_registry* registry, std::uint32_t name, const char* interface,
               std::uint32_t version);
     void setPresentationClock(clockid_t clock) { presentationClock_ = clock; }
-    WaylandOutput& outputBeingDescribed() { return output_; }
 
   private:
     void release();
+    // Asks xdg-output for every output's name, where the compositor offers it.
+    void nameOutputs();
+    void chooseOutput(const std::string& monitor);
 
     wl_display* display_ = nullptr;
     wl_registry* registry_ = nullptr;
@@ -85,10 +101,12 @@ class WaylandConnection {
     wl_shm* shm_ = nullptr;
     xdg_wm_base* shell_ = nullptr;
     wp_presentation* presentation_ = nullptr;
-    wl_output* outputProxy_ = nullptr;
+    zxdg_output_manager_v1* outputManager_ = nullptr;
+    std::vector<std::unique_ptr<WaylandOutputEntry>> outputs_;
+    std::size_t chosen_ = 0;
+    bool named_ = false;
     bool seatBound_ = false;
     std::unique_ptr<WaylandPointer> pointer_;
-    WaylandOutput output_;
     clockid_t presentationClock_ = CLOCK_MONOTONIC;
 };
 

@@ -22,7 +22,8 @@ DisplayUnderWindow displayOf(const WaylandOutput& output) {
 class WaylandFieldBackend : public FieldBackend {
   public:
     explicit WaylandFieldBackend(const PresentOptions& options)
-        : window_(connection_),
+        : connection_(options.waylandOutput),
+          window_(connection_),
           left_(connection_, window_, pacing_, Field::Left, options.waitForBlank),
           right_(connection_, window_, pacing_, Field::Right, options.waitForBlank) {
         clock_.server = ServerKind::Wayland;

@@ -59,7 +59,13 @@ WaylandProjectionWindow::WaylandProjectionWindow(WaylandConnection& connection)
     xdg_toplevel_add_listener(toplevel_, &kToplevelListener, this);
     xdg_toplevel_set_title(toplevel_, "Projektionsfenster");
     xdg_toplevel_set_app_id(toplevel_, "bounce");
-    xdg_toplevel_set_maximized(toplevel_);
+    // On a monitor asked for by name, the window fills that output: a Wayland client cannot
+    // say where a maximised window goes, only on which output it is full-screen.
+    if (wl_output* output = connection.namedOutput()) {
+        xdg_toplevel_set_fullscreen(toplevel_, output);
+    } else {
+        xdg_toplevel_set_maximized(toplevel_);
+    }
     // The first commit carries no buffer: the compositor answers it with the window's size.
     wl_surface_commit(surface_);
     while (!configured_ && !connection.isLost()) {

@@ -16,9 +16,12 @@ enum class WaylandUnusable {
     MissingInterface,
     // The compositor has no output to show the window on.
     NoOutput,
+    // The compositor has no output of the name asked for; `detail` lists those it has.
+    UnknownOutput,
 };
 
-// The fields cannot be shown on the compositor: the reason, with the interface it misses.
+// The fields cannot be shown on the compositor: the reason, with the interface it misses or
+// the outputs it has.
 class WaylandUnusableError : public std::runtime_error {
   public:
     explicit WaylandUnusableError(WaylandUnusable reason, std::string detail = {})

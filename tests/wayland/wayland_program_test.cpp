@@ -2,7 +2,8 @@
 // pointer are weston's), its fields in their own window on the compositor, driven with keys and
 // clicks as an operator drives it and checked by the compositor's output, pixel for pixel.
 //
-//   wayland_program_test <deliverable> <program>   (inside scripts/with-weston --input)
+//   wayland_program_test <deliverable> <program>   (inside scripts/with-weston --input; the
+//   WaylandMonitor tests with --outputs 2)
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -414,6 +415,40 @@ TEST_F(WaylandProgram, ACompositorThatGoesAwayEndsTheRunWithItsStopLineAndTheRea
                  err.find(program + ": die Verbindung zur Anzeige ist abgerissen"));
     EXPECT_NE(reason, std::string::npos) << err;
     EXPECT_LT(stop, reason) << err;
+}
+
+// On a compositor with two outputs side by side, screen0 and screen1 of 1280 x 1024 each
+// (scripts/with-weston --input --outputs 2): --monitor screen1 puts the projection window on
+// screen1, which it fills, and leaves screen0 to the desktop and the panel. A name the
+// compositor has no output of is said with those it has, and ends the program with exit code 2.
+TEST(WaylandMonitor, TheProjectionWindowFillsTheNamedOutput) {
+    e2e::Program program(programPath, {"--monitor", "screen1"}, {}, e2e::Output::Kept);
+    EXPECT_EQ(screenEventually([](const Screenshot& shot) -> std::string {
+                  if (shot.width != 2560) {
+                      return "a screenshot " + std::to_string(shot.width) + " wide";
+                  }
+                  bool desktopShows = false;
+                  for (int y = 0; y < shot.height; ++y) {
+                      for (int x = 0; x < shot.width; ++x) {
+                          if (x >= 1280 && shot.at(x, y) != kBlack) {
+                              return described(x, y, shot.at(x, y), kBlack) + " on screen1";
+                          }
+                          desktopShows = desktopShows || (x < 1280 && shot.at(x, y) == kDesktop);
+                      }
+                  }
+                  return desktopShows ? "" : "screen0 is covered";
+              }),
+              "")
+        << program.err();
+    ASSERT_EQ(kill(program.pid(), SIGTERM), 0);
+    EXPECT_EQ(program.waitForExit(10), std::optional<int>(0)) << program.err();
+}
+
+TEST(WaylandMonitor, AnOutputThereIsNotIsSaidWithThoseThereAre) {
+    e2e::Program program(programPath, {"--monitor", "HDMI-2"}, {}, e2e::Output::Kept);
+    EXPECT_EQ(program.waitForExit(10), std::optional<int>(2));
+    EXPECT_EQ(program.err(), std::string(expected().profile->version.name) +
+                                 ": Monitor \"HDMI-2\" gibt es nicht; es gibt: screen0, screen1\n");
 }
 
 }  // namespace
