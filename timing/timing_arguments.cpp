@@ -62,7 +62,8 @@ std::string timingHelp() {
            "              it can show them, as the programs do, and on X otherwise\n"
            "  --monitor NAME\n"
            "              open the projection window on the monitor NAME, as xrandr\n"
-           "              --listmonitors names it (X only)\n"
+           "              --listmonitors names it, or with --display-server wayland on\n"
+           "              the compositor's output NAME\n"
            "  --help      show this help\n"
            "  --version   show the version\n"
            "Exit status: 0 on target, 1 late presents, 2 bad arguments, 3 software clock or a\n"
@@ -142,11 +143,6 @@ std::optional<TimingArguments> parseTimingArguments(std::span<const std::string>
     if (parsed.method == PresentMethod::Fallback &&
         parsed.displayServer == DisplayServer::Wayland) {
         error = "--fallback is for an X server, not --display-server wayland";
-        return std::nullopt;
-    }
-    // A Wayland client cannot choose where the compositor shows its window.
-    if (parsed.monitor && parsed.displayServer == DisplayServer::Wayland) {
-        error = "--monitor is for an X server, not --display-server wayland";
         return std::nullopt;
     }
     if (!parsed.displayServer && (parsed.monitor || parsed.method == PresentMethod::Fallback)) {

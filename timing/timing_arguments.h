@@ -25,8 +25,8 @@ struct TimingArguments {
     // The display server the fields are to be shown on; chosen at start where none is asked
     // for, as the programs choose it. --fallback and --monitor ask for X.
     std::optional<DisplayServer> displayServer;
-    // The monitor the projection window opens on, as `xrandr --listmonitors` names it; the
-    // desktop chooses where none is given.
+    // The monitor the projection window opens on, as `xrandr --listmonitors` names it, or on a
+    // Wayland compositor the output's name; the desktop chooses where none is given.
     std::optional<std::string> monitor;
 };
 

@@ -31,8 +31,15 @@ int runWaylandTest(const TimingArguments& arguments) {
     const BuildProfile& profile = *arguments.profile;
     std::unique_ptr<FieldBackend> backend;
     try {
-        backend = makeWaylandFieldBackend();
+        PresentOptions options;
+        options.waylandOutput = arguments.monitor.value_or("");
+        backend = makeWaylandFieldBackend(options);
     } catch (const WaylandUnusableError& error) {
+        if (error.reason() == WaylandUnusable::UnknownOutput) {
+            std::fprintf(stderr, "bounce-timing: there is no monitor \"%s\"; there are: %s\n",
+                         arguments.monitor->c_str(), error.detail().c_str());
+            return kExitUsage;
+        }
         sayWhy(waylandUnusableText(error));
         return kExitCannotRun;
     }

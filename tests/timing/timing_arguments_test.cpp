@@ -159,9 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MonitorTwice",
                 {"--monitor", "DUMMY0", "bounce9", "--monitor", "DUMMY1"},
                 "--monitor is given twice"},
-        BadCase{"MonitorOnWayland",
-                {"bounce9", "--monitor", "DUMMY1", "--display-server", "wayland"},
-                "--monitor is for an X server, not --display-server wayland"}),
+        BadCase{"MonitorTwiceOnWayland",
+                {"bounce9", "--monitor", "A", "--display-server", "wayland", "--monitor", "B"},
+                "--monitor is given twice"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
