@@ -79,10 +79,13 @@ class KeepOnScreen : public QObject {
     static constexpr int kMostLooks = 100;
 
     void look() {
-        if (window_.screen() == nullptr) {
+        // The operator's monitor, where the form belongs, even once a place too far for it has
+        // put the window on another.
+        const QScreen* screen = operatorScreen();
+        if (screen == nullptr) {
             return;
         }
-        const QRect area = window_.screen()->availableGeometry();
+        const QRect area = screen->availableGeometry();
         const std::optional<QRect> frame = knownFrame();
         if (!frame) {
             // Until the frame is known, the place only changes with the window's size.

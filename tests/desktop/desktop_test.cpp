@@ -851,6 +851,32 @@ TEST_P(Scaling, ScalesThePanelAndLeavesTheFieldsAtTheirPixelSizesAndPlaces) {
     })) << wrong;
 }
 
+// A HiDPI operator's monitor beside a subject's monitor of 1x (the CTest entry splits its screen
+// into the two, tests/desktop/with-operator-and-subject): the panel takes the operator's scale
+// of 2 and stays on that monitor, the fields on the subject's are exactly their pixels.
+class HiDpiOperator : public Scaling {};
+
+TEST_F(HiDpiOperator, ThePanelIsScaledOnItsMonitorAndTheFieldsExactOnTheSubjects) {
+    start({{"QT_SCREEN_SCALE_FACTORS", "OPERATOR=2;SUBJECT=1"}}, {"--monitor", "SUBJECT"});
+    const Rect design = panelPlace();
+    EXPECT_EQ(x.clientSize(panel).x, 2 * design.width);
+    EXPECT_EQ(x.clientSize(panel).y, 2 * design.height);
+    // At twice its designed place from the operator's monitor's corner, which has room for it.
+    const e2e::FrameExtents frame = x.frameExtents(panel);
+    const Point origin = x.clientOrigin(panel);
+    EXPECT_EQ(origin.x - frame.left, 2 * design.left);
+    EXPECT_EQ(origin.y - frame.top, 2 * design.top);
+    EXPECT_GE(x.clientOrigin(projection).x, 2560);
+
+    typeInto(panel, {"alt+m"});
+    ASSERT_TRUE(x.waitForWindow("Monitor eichen").has_value());
+    std::string wrong;
+    EXPECT_TRUE(eventually([&] {
+        wrong = firstWrongPixel();
+        return wrong.empty();
+    })) << wrong;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Settings, Scaling,
     ::testing::Values(
