@@ -26,7 +26,7 @@ struct ScaledScreen {
     double logicalDpi = 96.0;
 };
 
-// How many device pixels the forms take for one pixel of their 96-dpi design on `screen`, as
+// How many device pixels the forms take for one pixel of their 96-dpi layouts on `screen`, as
 // Qt would scale them: QT_SCALE_FACTOR times the screen's factor, which QT_SCREEN_SCALE_FACTORS
 // gives ("2", "1;2" by the screens' order, or "DP-1=2;HDMI-1=1" by their names), or else the
 // screen's logical dpi over 96, unless QT_ENABLE_HIGHDPI_SCALING is 0. A value that is no

@@ -18,13 +18,13 @@ double formScale() {
     return current;
 }
 
-int scaled(int designPixels) {
-    return qRound(designPixels * current);
+int scaled(int layoutPixels) {
+    return qRound(layoutPixels * current);
 }
 
-QRect scaled(const QRect& design) {
-    return {scaled(design.left()), scaled(design.top()), scaled(design.width()),
-            scaled(design.height())};
+QRect scaled(const QRect& layout) {
+    return {scaled(layout.left()), scaled(layout.top()), scaled(layout.width()),
+            scaled(layout.height())};
 }
 
 }  // namespace bounce

@@ -4,7 +4,7 @@ class QScreen;
 
 namespace bounce {
 
-// The operator's monitor, on which the panel and the dialogs stand at their designed places,
+// The operator's monitor, on which the panel and the dialogs stand at their layouts' places,
 // counted from its top-left corner: the primary monitor, or where the projection window has
 // the primary one (`--monitor` naming it), the first other monitor there is. Null leaves it
 // to Qt's primary screen. Set once at start-up, before any form is made.

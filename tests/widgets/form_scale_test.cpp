@@ -1,5 +1,5 @@
 // The forms at a desktop's scale of 2, as on a monitor of 192 pixels per inch: every control
-// twice its designed size at twice its place, the captions twice as tall, and each caption
+// twice its layout's size at twice its place, the captions twice as tall, and each caption
 // whole inside its control.
 #include <QAbstractButton>
 #include <QtTest>
@@ -18,11 +18,11 @@ using testing::ExpectedForm;
 
 namespace {
 
-QRect doubled(const QRect& design) {
-    return {design.left() * 2, design.top() * 2, design.width() * 2, design.height() * 2};
+QRect doubled(const QRect& layout) {
+    return {layout.left() * 2, layout.top() * 2, layout.width() * 2, layout.height() * 2};
 }
 
-// The controls of `form` that stand elsewhere than twice their design, in words.
+// The controls of `form` that stand elsewhere than twice their layout, in words.
 QStringList misplaced(const QWidget& form, const ExpectedForm& expected) {
     QStringList wrong;
     for (const testing::ExpectedControl& control : expected.controls) {
@@ -59,14 +59,14 @@ class FormScaleTest : public QObject {
     void init() { setFormScale(2.0); }
     void cleanup() { setFormScale(1.0); }
 
-    void formsTakeTwiceTheirDesign_data() {
+    void formsTakeTwiceTheirLayout_data() {
         QTest::addColumn<const ExpectedDeliverable*>("deliverable");
         for (const ExpectedDeliverable& deliverable : testing::kExpectedDeliverables) {
             QTest::newRow(deliverable.name.data()) << &deliverable;
         }
     }
 
-    void formsTakeTwiceTheirDesign() {
+    void formsTakeTwiceTheirLayout() {
         QFETCH(const ExpectedDeliverable*, deliverable);
         testing::PanelRig rig(*deliverable->profile);
         QCOMPARE(rig.panel.size(),
