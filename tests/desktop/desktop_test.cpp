@@ -752,7 +752,7 @@ struct ScalingCase {
     Environment environment;
     // The X resources the desktop sets for its scaling, if any.
     const char* resources;
-    // Device pixels of the forms for one of their design.
+    // Device pixels of the forms for one pixel of their layouts.
     double scale;
 };
 
@@ -774,6 +774,27 @@ class Scaling : public OnTheDesktop, public ::testing::WithParamInterface<Scalin
             }
         }
         return covering;
+    }
+
+    // The panel's client size is `place`'s, and its frame's top-left corner stands at `place`'s.
+    void expectPanelAt(const Rect& place) {
+        const e2e::FrameExtents frame = x.frameExtents(panel);
+        const Point origin = x.clientOrigin(panel);
+        EXPECT_EQ(x.clientSize(panel).x, place.width);
+        EXPECT_EQ(x.clientSize(panel).y, place.height);
+        EXPECT_EQ(origin.x - frame.left, place.left);
+        EXPECT_EQ(origin.y - frame.top, place.top);
+    }
+
+    // "Monitor eichen" lights both fields white, exactly at their places.
+    void expectCalibrationLightsTheFieldsExactly() {
+        typeInto(panel, {"alt+m"});
+        ASSERT_TRUE(x.waitForWindow("Monitor eichen").has_value());
+        std::string wrong;
+        EXPECT_TRUE(eventually([&] {
+            wrong = firstWrongPixel();
+            return wrong.empty();
+        })) << wrong;
     }
 
     // The first pixel of the projection window's client area that is not what the lit fields
@@ -827,28 +848,15 @@ TEST_P(Scaling, ScalesThePanelAndLeavesTheFieldsAtTheirPixelSizesAndPlaces) {
         XSync(x.display(), False);
     }
     start(GetParam().environment);
-    const Rect design = panelPlace();
+    const Rect layout = panelPlace();
     const auto scaled = [](int pixels) {
         return static_cast<int>(std::lround(pixels * GetParam().scale));
     };
-    const Rect expected{scaled(design.left), scaled(design.top), scaled(design.width),
-                        scaled(design.height)};
-    const e2e::FrameExtents frame = x.frameExtents(panel);
-    const Point origin = x.clientOrigin(panel);
-    EXPECT_EQ(x.clientSize(panel).x, expected.width);
-    EXPECT_EQ(x.clientSize(panel).y, expected.height);
+    const Rect expected{scaled(layout.left), scaled(layout.top), scaled(layout.width),
+                        scaled(layout.height)};
     // At its scaled place: the test's screen of 2560 x 1600 has room for it.
-    EXPECT_EQ(origin.x - frame.left, expected.left);
-    EXPECT_EQ(origin.y - frame.top, expected.top);
-
-    // "Monitor eichen" lights both fields white.
-    typeInto(panel, {"alt+m"});
-    ASSERT_TRUE(x.waitForWindow("Monitor eichen").has_value());
-    std::string wrong;
-    EXPECT_TRUE(eventually([&] {
-        wrong = firstWrongPixel();
-        return wrong.empty();
-    })) << wrong;
+    expectPanelAt(expected);
+    expectCalibrationLightsTheFieldsExactly();
 }
 
 // A HiDPI operator's monitor beside a subject's monitor of 1x (the CTest entry splits its screen
@@ -858,23 +866,11 @@ class HiDpiOperator : public Scaling {};
 
 TEST_F(HiDpiOperator, ThePanelIsScaledOnItsMonitorAndTheFieldsExactOnTheSubjects) {
     start({{"QT_SCREEN_SCALE_FACTORS", "OPERATOR=2;SUBJECT=1"}}, {"--monitor", "SUBJECT"});
-    const Rect design = panelPlace();
-    EXPECT_EQ(x.clientSize(panel).x, 2 * design.width);
-    EXPECT_EQ(x.clientSize(panel).y, 2 * design.height);
-    // At twice its designed place from the operator's monitor's corner, which has room for it.
-    const e2e::FrameExtents frame = x.frameExtents(panel);
-    const Point origin = x.clientOrigin(panel);
-    EXPECT_EQ(origin.x - frame.left, 2 * design.left);
-    EXPECT_EQ(origin.y - frame.top, 2 * design.top);
+    // At twice its layout's place from the operator's monitor's corner, which has room for it.
+    const Rect layout = panelPlace();
+    expectPanelAt({2 * layout.left, 2 * layout.top, 2 * layout.width, 2 * layout.height});
     EXPECT_GE(x.clientOrigin(projection).x, 2560);
-
-    typeInto(panel, {"alt+m"});
-    ASSERT_TRUE(x.waitForWindow("Monitor eichen").has_value());
-    std::string wrong;
-    EXPECT_TRUE(eventually([&] {
-        wrong = firstWrongPixel();
-        return wrong.empty();
-    })) << wrong;
+    expectCalibrationLightsTheFieldsExactly();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,14 +13,11 @@
 #include <string>
 #include <thread>
 
-#include "display/drawing_control.h"
-#include "engine/stimulus_engine.h"
 #include "expected_deliverables.h"
-#include "null_output.h"
+#include "expected_frames.h"
+#include "moving_dots.h"
 #include "operator_hand.h"
-#include "profiles/picture_lists.h"
 #include "program_process.h"
-#include "start_choices.h"
 #include "x_session.h"
 
 namespace bounce::e2e {
@@ -59,31 +56,6 @@ bool eventually(Condition condition, double seconds = 10) {
 std::string hex(Window window) {
     return std::to_string(window);
 }
-
-// The frames the program should draw for the operator's choices, made headless by the engine
-// with the deliverable's own pictures, on fields of the written sizes.
-struct ExpectedFrames {
-    ExpectedFrames(PixelFormat format, const OperatorChoices& choices)
-        : screen1(format),
-          screen2(format),
-          list1(makePictureList(profile().fields)),
-          list2(makePictureList(profile().fields)),
-          DXDraw1(screen1, list1, expected().DXDraw1),
-          DXDraw2(screen2, list2, expected().DXDraw2),
-          engine(profile(), {DXDraw1, DXDraw2, list1, list2}) {
-        DXDraw1.setUp();
-        DXDraw2.setUp();
-        engine.ToggleRun(choices);
-    }
-
-    testing::NullOutput screen1;
-    testing::NullOutput screen2;
-    PictureList list1;
-    PictureList list2;
-    DrawingControl DXDraw1;
-    DrawingControl DXDraw2;
-    StimulusEngine engine;
-};
 
 class Operator : public ::testing::Test {
   protected:
@@ -125,16 +97,8 @@ class Operator : public ::testing::Test {
     OperatorChoices chooseMovingDots() {
         EXPECT_TRUE(
             e2e::chooseMovingDots(x, panel, expected().full ? Build::Full : Build::Reduced));
-        OperatorChoices choices = testing::startChoices();
-        if (expected().full) {
-            choices.RadioGroup2 = 5;
-            choices.RadioGroup1 = 1;
-            choices.RadioGroup4 = 4;
-        } else {
-            choices.RadioGroup2 = 2;
-            choices.RadioGroup4 = 3;
-        }
-        return choices;
+        return testing::movingDotsAsTyped(expected().full ? DirectionSet::Full
+                                                          : DirectionSet::Reduced);
     }
 
     // The surfaces' format on the test's screen, whose 30-bit visual has red in the high bits.
@@ -270,7 +234,7 @@ class Operator : public ::testing::Test {
     // f + 1.
     std::optional<int> shownFrame(const ScreenImage& image, const OperatorChoices& choices,
                                   int after, int limit) {
-        ExpectedFrames frames(screenFormat(), choices);
+        testing::ExpectedFrames frames(expected(), screenFormat(), choices);
         bool leftShowedPrevious = false;
         for (int frame = 1; frame <= limit; ++frame) {
             frames.engine.DXTimer1Timer(1);

@@ -19,4 +19,22 @@ inline OperatorChoices movingDots(DirectionSet set) {
     return choices;
 }
 
+// The choices the forms hold once the keys of scripts/moving-dots.keys have picked moving dots
+// in "Eigenschaften", from the forms as they come up: in the full builds "einzelner Punkt mit
+// Hintergrundpunkten", on the left "diagonal (links oben nach rechts unten)" and on the right
+// "diagonal (links unten nach rechts oben)"; in bouncewide "horizontal" on the left and
+// "vertikal" on the right.
+inline OperatorChoices movingDotsAsTyped(DirectionSet set) {
+    OperatorChoices choices = startChoices();
+    if (set == DirectionSet::Full) {
+        choices.RadioGroup2 = 5;
+        choices.RadioGroup1 = 1;
+        choices.RadioGroup4 = 4;
+    } else {
+        choices.RadioGroup2 = 2;
+        choices.RadioGroup4 = 3;
+    }
+    return choices;
+}
+
 }  // namespace bounce::testing

@@ -18,15 +18,12 @@
 #include <thread>
 #include <vector>
 
-#include "display/drawing_control.h"
-#include "engine/stimulus_engine.h"
 #include "expected_deliverables.h"
-#include "null_output.h"
+#include "expected_frames.h"
+#include "moving_dots.h"
 #include "operator_hand.h"
-#include "profiles/picture_lists.h"
 #include "program_process.h"
 #include "screenshot.h"
-#include "start_choices.h"
 
 namespace bounce {
 namespace {
@@ -91,7 +88,9 @@ bool nearPointer(int x, int y) {
 }
 
 // The bounding box of what a form shows: the pixels that are neither the projection window's
-// black, nor a field's white, nor the desktop.
+// black, nor a field's white, nor the desktop, outside the fields, whose stimuli have greys of
+// their own. A form is larger than a field each way, so that what lies outside them still
+// spans it.
 struct Box {
     int left = 0;
     int top = 0;
@@ -106,7 +105,10 @@ Box formsBox(const Screenshot& shot) {
     for (int y = 0; y < shot.height; ++y) {
         for (int x = 0; x < shot.width; ++x) {
             const std::uint32_t pixel = shot.at(x, y);
-            if (pixel != kBlack && pixel != kWhite && pixel != kDesktop && !nearPointer(x, y)) {
+            const bool onField =
+                inside(expected().DXDraw1, x, y) || inside(expected().DXDraw2, x, y);
+            if (pixel != kBlack && pixel != kWhite && pixel != kDesktop && !nearPointer(x, y) &&
+                !onField) {
                 box.left = std::min(box.left, x);
                 box.top = std::min(box.top, y);
                 box.right = std::max(box.right, x);
@@ -157,30 +159,6 @@ std::string described(int x, int y, std::uint32_t shown, std::uint32_t wanted) {
     return text.str();
 }
 
-// The frames the program draws for the choices, made headless by the engine.
-struct ExpectedFrames {
-    explicit ExpectedFrames(const OperatorChoices& choices)
-        : screen1(PixelFormat::Xrgb8888),
-          screen2(PixelFormat::Xrgb8888),
-          list1(makePictureList(expected().profile->fields)),
-          list2(makePictureList(expected().profile->fields)),
-          DXDraw1(screen1, list1, expected().DXDraw1),
-          DXDraw2(screen2, list2, expected().DXDraw2),
-          engine(*expected().profile, {DXDraw1, DXDraw2, list1, list2}) {
-        DXDraw1.setUp();
-        DXDraw2.setUp();
-        engine.ToggleRun(choices);
-    }
-
-    testing::NullOutput screen1;
-    testing::NullOutput screen2;
-    PictureList list1;
-    PictureList list2;
-    DrawingControl DXDraw1;
-    DrawingControl DXDraw2;
-    StimulusEngine engine;
-};
-
 class WaylandProgram : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -201,26 +179,53 @@ class WaylandProgram : public ::testing::Test {
             << program->err();
     }
 
-    // Clicks the projection window where it shows black outside the fields and the forms,
-    // which brings it in front of them, and parks the pointer again.
-    void raiseProjectionWindow() {
+    // Where the operator clicks the projection window to bring it in front of the forms.
+    enum class Click {
+        // Where it shows black outside the fields; the pointer is parked afterwards.
+        OnBlack,
+        // On a field, where the pointer then rests.
+        OnAField,
+    };
+
+    // Clicks the projection window where no form lies over it, which brings it in front of
+    // them. Once the screen shows it in front, the compositor has had the pointer's move to
+    // the click, which came before the click.
+    void raiseProjectionWindow(Click where = Click::OnBlack) {
         const std::optional<Screenshot> shot = testing::takeScreenshot();
         ASSERT_TRUE(shot);
         const Box forms = formsBox(*shot);
-        const std::array<std::array<int, 2>, 4> candidates{
-            {{8, 8}, {1270, 8}, {8, 1015}, {640, 1015}}};
+        const auto onForms = [&](int x, int y) {
+            return x >= forms.left && x <= forms.right && y >= forms.top && y <= forms.bottom;
+        };
+        const ControlGeometry& left = expected().DXDraw1;
+        const ControlGeometry& right = expected().DXDraw2;
+        std::vector<std::array<int, 2>> candidates;
+        if (where == Click::OnBlack) {
+            candidates = {{8, 8}, {1270, 8}, {8, 1015}, {640, 1015}};
+        } else {
+            for (const ControlGeometry& field : {left, right}) {
+                for (int y = field.top + 8; y < field.top + field.height; y += 16) {
+                    for (int x = field.left + 8; x < field.left + field.width; x += 16) {
+                        candidates.push_back({x, y});
+                    }
+                }
+            }
+        }
         for (const auto& [x, y] : candidates) {
-            const bool onForms =
-                x >= forms.left && x <= forms.right && y >= forms.top && y <= forms.bottom;
-            if (!onForms && !inside(expected().DXDraw1, x, y) &&
-                !inside(expected().DXDraw2, x, y) && shot->at(x, y) == kBlack) {
-                xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) +
-                        " click 1 mousemove " + std::to_string(kParkX) + " " +
-                        std::to_string(kParkY));
+            const bool onField = inside(left, x, y) || inside(right, x, y);
+            const bool wanted =
+                where == Click::OnBlack ? !onField && shot->at(x, y) == kBlack : !nearPointer(x, y);
+            if (!onForms(x, y) && wanted) {
+                std::string line =
+                    "mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1";
+                if (where == Click::OnBlack) {
+                    line += " mousemove " + std::to_string(kParkX) + " " + std::to_string(kParkY);
+                }
+                xdotool(line);
                 return;
             }
         }
-        FAIL() << "no black place of the projection window to click";
+        FAIL() << "no place of the projection window to click that no form covers";
     }
 
     // What the output must show with the projection window in front: black, and the fields
@@ -265,23 +270,14 @@ class WaylandProgram : public ::testing::Test {
         keys.push_back("Return");
         type(keys);
         EXPECT_EQ(screenEventually(formsLowerThan(480)), "") << "the panel did not come back";
-        OperatorChoices choices = testing::startChoices();
-        if (full) {
-            choices.RadioGroup2 = 5;
-            choices.RadioGroup1 = 1;
-            choices.RadioGroup4 = 4;
-        } else {
-            choices.RadioGroup2 = 2;
-            choices.RadioGroup4 = 3;
-        }
-        return choices;
+        return testing::movingDotsAsTyped(full ? DirectionSet::Full : DirectionSet::Reduced);
     }
 
     // Whether the fields show a frame of the run: the left one frame f and the right one, which
     // reaches the screen a refresh earlier, frame f or f + 1. Searches the first frames.
     static std::string runFrameDifference(const Screenshot& shot, const OperatorChoices& choices) {
         constexpr int kFramesSearched = 400;
-        ExpectedFrames frames(choices);
+        testing::ExpectedFrames frames(expected(), PixelFormat::Xrgb8888, choices);
         std::string first;
         const Surface* previousLeft = nullptr;
         std::optional<Surface> kept;
@@ -320,16 +316,11 @@ class WaylandProgram : public ::testing::Test {
     }
 
     // Starts a run of moving dots and waits for the fields to show its frames, exactly. With
-    // `pointerOverField`, the pointer rests on the left field meanwhile, where it must not show.
+    // `pointerOverField`, the pointer rests on a field meanwhile, where it must not show.
     void startMovingDots(bool pointerOverField = false) {
         const OperatorChoices choices = chooseMovingDots();
         type({"alt+s"});
-        raiseProjectionWindow();
-        if (pointerOverField) {
-            const ControlGeometry& field = expected().DXDraw1;
-            xdotool("mousemove " + std::to_string(field.left + field.width / 2) + " " +
-                    std::to_string(field.top + field.height / 2));
-        }
+        raiseProjectionWindow(pointerOverField ? Click::OnAField : Click::OnBlack);
         ASSERT_EQ(screenEventually(
                       [&](const Screenshot& shot) { return runFrameDifference(shot, choices); }),
                   "")
