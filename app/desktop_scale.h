@@ -9,9 +9,9 @@ namespace bounce {
 // What the user's environment asks of Qt's scaling, as it was before the program took it
 // away from Qt (usePhysicalPixels).
 struct ScaleSettings {
-    std::optional<std::string> scaleFactor;           // QT_SCALE_FACTOR
-    std::optional<std::string> screenScaleFactors;    // QT_SCREEN_SCALE_FACTORS
-    std::optional<std::string> enableHighDpiScaling;  // QT_ENABLE_HIGHDPI_SCALING
+    std::optional<std::string> scaleFactor = {};           // QT_SCALE_FACTOR
+    std::optional<std::string> screenScaleFactors = {};    // QT_SCREEN_SCALE_FACTORS
+    std::optional<std::string> enableHighDpiScaling = {};  // QT_ENABLE_HIGHDPI_SCALING
 };
 
 // The settings as the environment has them now.

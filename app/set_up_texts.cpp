@@ -1,5 +1,7 @@
 #include "app/set_up_texts.h"
 
+#include "app/wayland_texts.h"
+
 namespace bounce {
 
 std::string setUpText(const SetUpError& error) {
@@ -22,6 +24,8 @@ std::string setUpText(const SetUpError& error) {
             return "Der X-Server meldet dem Stimulusfeld seine Bildwechsel nicht.";
         case SetUpFailure::NotShown:
             return "Der Wayland-Compositor zeigt das Stimulusfeld nicht.";
+        case SetUpFailure::CompositorLost:
+            return waylandLostText();
     }
     return {};
 }

@@ -32,6 +32,8 @@ enum class SetUpFailure {
     NoBlankEvents,
     // The Wayland compositor shows the field nowhere: it answers none of its presents.
     NotShown,
+    // The connection to the Wayland compositor broke.
+    CompositorLost,
 };
 
 // The numbers a set-up failure concerns; those its reason does not name stay 0.

@@ -27,7 +27,7 @@ struct PresentOptions {
     DisplayServer server = DisplayServer::X11;
     // The Wayland output, by name, that the fields' own window is to fill; empty where the
     // compositor chooses where it maximises the window.
-    std::string waylandOutput;
+    std::string waylandOutput = {};
 };
 
 }  // namespace bounce

@@ -23,6 +23,8 @@ std::string setUpReason(const SetUpError& error) {
             return "the X server does not tell the fields when their presents reach the screen";
         case SetUpFailure::NotShown:
             return "the Wayland compositor shows the fields nowhere";
+        case SetUpFailure::CompositorLost:
+            return "the connection to the Wayland compositor broke";
     }
     return {};
 }

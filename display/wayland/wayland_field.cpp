@@ -99,7 +99,7 @@ WaylandField::~WaylandField() {
 
 void WaylandField::connect(int width, int height) {
     if (isLost()) {
-        throw SetUpError(SetUpFailure::ConnectionLost);
+        throw SetUpError(SetUpFailure::CompositorLost);
     }
     width_ = width;
     height_ = height;

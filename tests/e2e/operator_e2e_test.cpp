@@ -31,10 +31,6 @@ const testing::ExpectedDeliverable& expected() {
     return testing::expectedDeliverable(deliverableName);
 }
 
-const BuildProfile& profile() {
-    return *expected().profile;
-}
-
 void pause(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <poll.h>
 
 #include "display/field_backend.h"
 #include "display/surface.h"
@@ -166,6 +170,28 @@ INSTANTIATE_TEST_SUITE_P(
                    Place{22, 30, 201, 151},
                    Place{300, 42, 161, 121}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Run alone, as it ends the compositor (WESTON_PID, from scripts/with-weston).
+TEST(WaylandCompositorLost, BetweenTheFieldsSetUpsIsSaidAsTheCompositorsLossNotTheXServers) {
+    const char* weston = std::getenv("WESTON_PID");
+    ASSERT_NE(weston, nullptr);
+    const auto backend = makeWaylandFieldBackend();
+    backend->output(Field::Left).connect(200, 150);
+    ASSERT_EQ(::kill(std::atoi(weston), SIGTERM), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!backend->connectionLost() && std::chrono::steady_clock::now() < deadline) {
+        pollfd arrived{.fd = backend->eventDescriptor(), .events = POLLIN, .revents = 0};
+        ::poll(&arrived, 1, 100);
+        backend->handleEvents();
+    }
+    ASSERT_TRUE(backend->connectionLost());
+    try {
+        backend->output(Field::Right).connect(160, 120);
+        FAIL() << "the right field was set up on a compositor that is gone";
+    } catch (const SetUpError& error) {
+        EXPECT_EQ(error.reason(), SetUpFailure::CompositorLost);
+    }
+}
 
 }  // namespace
 }  // namespace bounce

@@ -37,6 +37,8 @@ class SetUpTextsTest : public QObject {
             "Der X-Server meldet dem Stimulusfeld seine Bildwechsel nicht.");
         row("not shown", SetUpFailure::NotShown, {},
             "Der Wayland-Compositor zeigt das Stimulusfeld nicht.");
+        row("compositor lost", SetUpFailure::CompositorLost, {},
+            "Die Verbindung zum Wayland-Compositor ist abgebrochen.");
     }
 
     void eachReasonInTheOperatorsWords() {
