@@ -118,8 +118,7 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
     if (commandLine.monitor && server == DisplayServer::X11) {
         monitor = screenNamed(*commandLine.monitor);
         if (monitor == nullptr) {
-            std::fprintf(stderr, "%s\n",
-                         unknownMonitorLine(profile.version.name, *commandLine.monitor).c_str());
+            std::fprintf(stderr, "%s\n", unknownMonitorLine(program, *commandLine.monitor).c_str());
             return kUsageError;
         }
     }

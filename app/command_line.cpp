@@ -65,8 +65,7 @@ CommandLine readCommandLine(std::span<char* const> arguments, const BuildProfile
         std::fprintf(out,
                      "%.*s: zeigt bewegte Punktreize für Sehexperimente; wird ohne Argumente "
                      "oder mit --monitor NAME und --display-server wayland|x11 gestartet und über "
-                     "sein Bedienfeld \"ZEL\" "
-                     "bedient.\n",
+                     "sein Bedienfeld \"ZEL\" bedient.\n",
                      length(name), name.data());
         return endingWith(0);
     }

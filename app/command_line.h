@@ -24,9 +24,9 @@ struct CommandLine {
     std::optional<DisplayServer> displayServer;
 };
 
-// The program takes two options, `--monitor NAME` and `--display-server wayland|x11`, and otherwise
-// only answers the two questions every Linux program answers. Nothing of the command line reaches
-// Qt, whose own options would read files or choose another display.
+// The program takes two options, `--monitor NAME` and `--display-server wayland|x11`, and
+// otherwise only answers the two questions every Linux program answers. Nothing of the command
+// line reaches Qt, whose own options would read files or choose another display.
 //
 // The exit code is set when the command line asks for something else than running: 0 after
 // answering --version or --help on `out`, kUsageError after one line on `err` for anything

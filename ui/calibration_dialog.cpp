@@ -1,10 +1,5 @@
 #include "ui/calibration_dialog.h"
 
-#include <QScreen>
-
-#include "ui/form_scale.h"
-#include "ui/operator_screen.h"
-
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -12,6 +7,8 @@
 
 #include "ui/captions.h"
 #include "ui/form_font.h"
+#include "ui/form_scale.h"
+#include "ui/operator_screen.h"
 #include "ui/qt_text.h"
 
 namespace bounce {

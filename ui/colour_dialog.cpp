@@ -1,11 +1,10 @@
 #include "ui/colour_dialog.h"
 
-#include "ui/operator_screen.h"
-
 #include <QColorDialog>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+
+#include "ui/operator_screen.h"
 
 namespace bounce {
 

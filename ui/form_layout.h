@@ -22,9 +22,9 @@ void bringToFront(QWidget& window);
 
 // A fixed-size top-level window at its layout's screen place (frame's top-left corner), counted
 // from the operator's monitor's top-left corner (operatorScreen), with its layout's client
-// size. On a screen too small for that place, the window is moved just
-// enough to lie on the screen, and where it is larger than the screen its top-left corner
-// stays on it, with the caption and close box.
+// size. On a screen too small for that place, the window is moved just enough to lie on the
+// screen, and where it is larger than the screen its top-left corner stays on it, with the
+// caption and close box.
 void placeFixedWindow(QWidget& window, const FormLayout& layout);
 
 // Where a window's frame `frame` lies on the screen's free area `area`: where it is, or moved

@@ -1,9 +1,9 @@
 #include "ui/radio_group.h"
-#include "ui/form_scale.h"
 
 #include <algorithm>
 
 #include "ui/form_font.h"
+#include "ui/form_scale.h"
 
 namespace bounce {
 

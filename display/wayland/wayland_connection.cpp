@@ -131,10 +131,11 @@ WaylandConnection::WaylandConnection(const std::string& monitor) {
         throw WaylandUnusableError(WaylandUnusable::NoCompositor);
     }
     display_ = wl_display_connect(nullptr);
-    pointer_ = std::make_unique<WaylandPointer>();
     if (display_ == nullptr) {
         throw WaylandUnusableError(WaylandUnusable::NoCompositor);
     }
+    // Before the registry is read: the seat is handed to it as soon as it is bound.
+    pointer_ = std::make_unique<WaylandPointer>();
     try {
         registry_ = wl_display_get_registry(display_);
         wl_registry_add_listener(registry_, &kRegistryListener, this);

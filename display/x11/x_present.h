@@ -53,13 +53,12 @@ class XPresentConnection {
         projectionWindow_ = 0;
     }
     // Where RandR has notified a change during a run on the server's clock, or on the software
-    // clock at the display's rate, looks again at the
-    // display under the projection window: where it is gone (switched off or unplugged, the
-    // window then on no display or moved onto another by the window manager), the rest of the
-    // run goes on the software clock, at the rate of the display that shows the window now or
-    // else of the one that did, since the server's clock for a window on no display is a slow
-    // timer, and the one checked at the start is not the display's any more. Called before
-    // each present.
+    // clock at the display's rate, looks again at the display under the projection window:
+    // where it is gone (switched off or unplugged, the window then on no display or moved onto
+    // another by the window manager), the rest of the run goes on the software clock, at the
+    // rate of the display that shows the window now or else of the one that did, since the
+    // server's clock for a window on no display is a slow timer, and the one checked at the
+    // start is not the display's any more. Called before each present.
     void followDisplay();
     // What paced the current run, and why.
     const RunClock& runClock() const { return runClock_; }
