@@ -14,17 +14,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "eventually.h"
 #include "operator_hand.h"
 #include "program_process.h"
 #include "screen_pixels.h"
@@ -46,6 +45,7 @@ using e2e::ScreenImage;
 using e2e::typeInto;
 using e2e::xdotool;
 using e2e::XSession;
+using testing::eventually;
 
 std::string deliverable;
 std::string programPath;
@@ -80,17 +80,6 @@ Rect panelPlace() {
         return {836, 201, 170, 396};
     }
     return {849, 32, 169, 205};
-}
-
-bool eventually(const std::function<bool()>& holds, double seconds = 10) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!holds()) {
-        if (std::chrono::steady_clock::now() > until) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
 }
 
 // The program under test, its standard output and error kept for the test to read.

@@ -11,8 +11,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 
+#include "eventually.h"
 #include "expected_deliverables.h"
 #include "expected_frames.h"
 #include "moving_dots.h"
@@ -23,30 +23,14 @@
 namespace bounce::e2e {
 namespace {
 
+using testing::eventually;
+
 std::string deliverableName;
 std::string programPath;
 
 // The deliverable under test, with the values it must show written out in the tests.
 const testing::ExpectedDeliverable& expected() {
     return testing::expectedDeliverable(deliverableName);
-}
-
-void pause(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-// Asks until the answer is yes or `seconds` have passed, so that a slow machine makes a test
-// slower, never wrong. Answers whether it became yes.
-template <typename Condition>
-bool eventually(Condition condition, double seconds = 10) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= until) {
-            return false;
-        }
-        pause(20);
-    }
-    return true;
 }
 
 std::string hex(Window window) {

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "eventually.h"
 #include "expected_deliverables.h"
 #include "field_watch.h"
 #include "operator_hand.h"
@@ -28,25 +28,12 @@ namespace bounce::screen {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::eventually;
 
 // Xvfb's blank clock is a timer in the server, 60 times a second.
 constexpr std::chrono::nanoseconds kBlank = 1'000'000'000ns / 60;
 // Ten seconds of frame steps that the watcher timed.
 constexpr long kSteps = 300;
-
-// Asks until the answer is yes or `seconds` have passed, so that a slow machine makes the test
-// slower, never wrong. Answers whether it became yes.
-template <typename Condition>
-bool eventually(Condition condition, std::chrono::duration<double> seconds) {
-    const auto until = std::chrono::steady_clock::now() + seconds;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= until) {
-            return false;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
 
 ScreenRect onScreen(const ControlGeometry& place, e2e::Point origin, int width) {
     return {origin.x + place.left, origin.y + place.top, width, place.height};
@@ -96,8 +83,8 @@ WatchedRun watchARun(const XvfbScreenFile& screen) {
                      {outerRect(x, *panel)});
 
     e2e::typeInto(*panel, {"alt+s"});  // "&Start"
-    run.longEnough = eventually(
-        [&] { return judgePacing(watch.seenSoFar(), kBlank).timedSteps >= kSteps; }, 60s);
+    run.longEnough =
+        eventually([&] { return judgePacing(watch.seenSoFar(), kBlank).timedSteps >= kSteps; }, 60);
     // Before "&Stopp": the stop blanks the left field and then the right one, which is no step.
     run.changes = watch.stop();
     e2e::typeInto(*panel, {"alt+s"});  // "&Stopp"

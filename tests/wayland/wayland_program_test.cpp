@@ -15,9 +15,9 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "eventually.h"
 #include "expected_deliverables.h"
 #include "expected_frames.h"
 #include "moving_dots.h"
@@ -28,6 +28,7 @@
 namespace bounce {
 namespace {
 
+using testing::eventually;
 using testing::Screenshot;
 
 std::string deliverableName;
@@ -47,18 +48,6 @@ constexpr std::uint32_t kWhite = 0xffffff;
 // every field, so that only a corner of its image shows.
 constexpr int kParkX = 1279;
 constexpr int kParkY = 1023;
-
-template <typename Condition>
-bool eventually(Condition condition, double seconds = 15) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= until) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
 
 // xdotool on the X server whose keyboard and pointer weston reads.
 void xdotool(const std::string& arguments) {
