@@ -13,17 +13,27 @@ PresentMode modeOf(PresentFlag flags) {
 // The software clock of the timeline is never used here: the compositor paces every present.
 CompositorPacing::CompositorPacing() : timeline_(refreshPeriod(0.0)) {}
 
+void CompositorPacing::startRun() {
+    timeline_.startRun();
+    spacing_.startRun();
+}
+
+void CompositorPacing::resumeRun() {
+    timeline_.resumeRun();
+    spacing_.interrupt();
+}
+
 std::optional<std::uint64_t> CompositorPacing::nextTarget(std::uint64_t nowNs) const {
-    if (!last_) {
+    if (!reckoning_.last()) {
         return std::nullopt;
     }
-    return timeline_.nextTarget(nextRefreshAt(nowNs, last_, refreshNs_));
+    return timeline_.nextTarget(nextRefreshAt(nowNs, reckoning_.last(), refreshNs_));
 }
 
 void CompositorPacing::presented(Field side, std::optional<std::uint64_t> target,
                                  const PresentedFeedback& feedback) {
-    const ReachedRefresh reached = refreshReached(feedback, last_);
-    last_ = reached;
+    const ReachedRefresh reached = reckoning_.reached(feedback);
+    spacing_.presented(feedback.timeNs);
     refreshNs_ = feedback.refreshNs;
     timeline_.record({.field = side,
                       .targetMsc = target.value_or(reached.counter),
@@ -36,7 +46,7 @@ void CompositorPacing::presented(Field side, std::optional<std::uint64_t> target
 void CompositorPacing::discarded(Field side, std::optional<std::uint64_t> target) {
     // The present stands at the latest refresh known, so that the rate over the run keeps to
     // the refreshes presents did reach.
-    const ReachedRefresh latest = last_.value_or(ReachedRefresh{});
+    const ReachedRefresh latest = reckoning_.last().value_or(ReachedRefresh{});
     timeline_.record({.field = side,
                       .targetMsc = target.value_or(latest.counter),
                       .completedMsc = latest.counter,
@@ -44,6 +54,15 @@ void CompositorPacing::discarded(Field side, std::optional<std::uint64_t> target
                       .mode = PresentMode::Skip,
                       .flags = PresentFlag::None});
     timeline_.loseTrack();
+    spacing_.interrupt();
+}
+
+FeedbackCheck checkFeedback(const CompositorPacing& pacing) {
+    const std::optional<std::uint64_t> spacing = pacing.spacing().typicalNs();
+    return {.count = pacing.reckoning().count(),
+            .disagreement = pacing.reckoning().disagreement(),
+            .spacingNs = spacing,
+            .spacingAgrees = spacingAgrees(spacing, pacing.refreshNs())};
 }
 
 }  // namespace bounce

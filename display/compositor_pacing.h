@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "display/compositor_refresh.h"
+#include "display/display_clock.h"
 #include "display/present_log.h"
+#include "display/present_spacing.h"
 #include "display/present_timeline.h"
 
 namespace bounce {
@@ -17,9 +19,9 @@ class CompositorPacing {
     CompositorPacing();
 
     // A run starts: its presents are counted afresh.
-    void startRun() { timeline_.startRun(); }
+    void startRun();
     // The run goes on after its frame timer paused.
-    void resumeRun() { timeline_.resumeRun(); }
+    void resumeRun();
     // The run has ended.
     void endRun() { timeline_.endRun(); }
 
@@ -39,11 +41,19 @@ class CompositorPacing {
     // The refresh period the latest feedback gave, in nanoseconds; 0 where none did.
     std::uint32_t refreshNs() const { return refreshNs_; }
     const PresentLog& log() const { return timeline_.log(); }
+    // Where the refreshes reached are counted from, and why.
+    const RefreshReckoning& reckoning() const { return reckoning_; }
+    // How the current run's presents lay apart.
+    const PresentSpacing& spacing() const { return spacing_; }
 
   private:
     PresentTimeline timeline_;
-    std::optional<ReachedRefresh> last_;
+    RefreshReckoning reckoning_;
+    PresentSpacing spacing_;
     std::uint32_t refreshNs_ = 0;
 };
+
+// How the compositor's counter, its period and the presents' times of the current run agreed.
+FeedbackCheck checkFeedback(const CompositorPacing& pacing);
 
 }  // namespace bounce

@@ -10,25 +10,61 @@ std::uint64_t wholePeriods(std::uint64_t elapsedNs, std::uint32_t refreshNs) {
     return (elapsedNs + refreshNs / 2) / refreshNs;
 }
 
+std::uint64_t distance(std::uint64_t a, std::uint64_t b) {
+    return a > b ? a - b : b - a;
+}
+
 }  // namespace
 
-ReachedRefresh refreshReached(const PresentedFeedback& feedback,
-                              const std::optional<ReachedRefresh>& previous) {
-    if (feedback.seq != 0) {
-        return {.counter = feedback.seq, .timeNs = feedback.timeNs};
+bool counterAgrees(std::uint64_t counterStep, std::uint64_t apartNs, std::uint32_t refreshNs) {
+    if (refreshNs == 0) {
+        return true;
     }
-    if (!previous) {
+    const std::uint64_t counted = counterStep * refreshNs;
+    return distance(counted, apartNs) * 4 <= std::uint64_t{refreshNs} * 3;
+}
+
+ReachedRefresh RefreshReckoning::byTimes(const PresentedFeedback& feedback) const {
+    if (!last_) {
         const std::uint64_t counter =
             feedback.refreshNs > 0 ? wholePeriods(feedback.timeNs, feedback.refreshNs) : 1;
-        return {.counter = counter, .timeNs = feedback.timeNs};
+        return {.counter = counter, .timeNs = feedback.timeNs, .seq = feedback.seq};
     }
     if (feedback.refreshNs == 0) {
-        return {.counter = previous->counter + 1, .timeNs = feedback.timeNs};
+        return {.counter = last_->counter + 1, .timeNs = feedback.timeNs, .seq = feedback.seq};
     }
     const std::uint64_t elapsed =
-        feedback.timeNs > previous->timeNs ? feedback.timeNs - previous->timeNs : 0;
-    return {.counter = previous->counter + wholePeriods(elapsed, feedback.refreshNs),
-            .timeNs = feedback.timeNs};
+        feedback.timeNs > last_->timeNs ? feedback.timeNs - last_->timeNs : 0;
+    // Presents whose times differ at all reached different refreshes, however short the
+    // period the compositor names: a compositor that repaints faster than it says (weston's X11
+    // backend) still shows each on a refresh of its own.
+    std::uint64_t periods = wholePeriods(elapsed, feedback.refreshNs);
+    if (periods == 0 && elapsed > 0) {
+        periods = 1;
+    }
+    return {.counter = last_->counter + periods, .timeNs = feedback.timeNs, .seq = feedback.seq};
+}
+
+ReachedRefresh RefreshReckoning::reached(const PresentedFeedback& feedback) {
+    if (feedback.seq == 0) {
+        count_ = count_ == RefreshCount::Counter ? RefreshCount::TimesNoCounter : count_;
+    } else if (count_ == RefreshCount::Counter && last_ && last_->seq != 0) {
+        const std::uint64_t step = feedback.seq > last_->seq ? feedback.seq - last_->seq : 0;
+        const std::uint64_t apart =
+            feedback.timeNs > last_->timeNs ? feedback.timeNs - last_->timeNs : 0;
+        if (feedback.seq < last_->seq || !counterAgrees(step, apart, feedback.refreshNs)) {
+            count_ = RefreshCount::TimesCounterDisagreed;
+            disagreement_ = CounterDisagreement{
+                .counterStep = step, .apartNs = apart, .refreshNs = feedback.refreshNs};
+        }
+    }
+    if (count_ == RefreshCount::Counter) {
+        last_ =
+            ReachedRefresh{.counter = feedback.seq, .timeNs = feedback.timeNs, .seq = feedback.seq};
+    } else {
+        last_ = byTimes(feedback);
+    }
+    return *last_;
 }
 
 std::optional<std::uint64_t> nextRefreshAt(std::uint64_t nowNs,

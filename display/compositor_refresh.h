@@ -18,19 +18,61 @@ struct PresentedFeedback {
     PresentFlag flags = PresentFlag::None;
 };
 
-// A refresh of the output that a present reached: its number and its time.
+// A refresh of the output that a present reached: its number as the program counts it, its
+// time, and the compositor's own counter there (0 where it keeps none).
 struct ReachedRefresh {
     std::uint64_t counter = 0;
     std::uint64_t timeNs = 0;
+    std::uint64_t seq = 0;
 };
 
-// The refresh a present reached. Where the compositor counts refreshes, its counter says it.
-// Otherwise it is worked out from the time since `previous`, the refresh the previous present
-// reached, in whole refresh periods; a compositor that gives no period either is taken to show
-// each present on the refresh after the previous one. The first present without a counter
-// gets the number of refreshes since the compositor's clock started, where the period says it.
-ReachedRefresh refreshReached(const PresentedFeedback& feedback,
-                              const std::optional<ReachedRefresh>& previous);
+// Where the refreshes presents reached are counted from.
+enum class RefreshCount {
+    // The compositor's refresh counter, which agreed with the presents' times.
+    Counter,
+    // The presents' times in refresh periods, the compositor keeping no counter.
+    TimesNoCounter,
+    // The presents' times in refresh periods: the compositor's counter disagreed with them.
+    TimesCounterDisagreed,
+};
+
+// Two presents whose counters disagreed with their times: how far the counter went, and how
+// far apart the presents' times lay.
+struct CounterDisagreement {
+    std::uint64_t counterStep = 0;
+    std::uint64_t apartNs = 0;
+    std::uint32_t refreshNs = 0;
+};
+
+// Whether a compositor's counter agrees with the presents' times: between two presents it
+// must go up by their distance in refresh periods, give or take a quarter of a period either
+// way beyond the rounding. A counter that repeats a value for presents a period apart (mutter
+// 43), or runs at half the times' rate, does not.
+bool counterAgrees(std::uint64_t counterStep, std::uint64_t apartNs, std::uint32_t refreshNs);
+
+// Counts the refreshes presents reached. Compositors differ in what they tell: some keep no
+// counter, some keep one that disagrees with their own times. So no number is believed alone:
+// the counter is used while it agrees with the times and the period, and once it has not, the
+// times in refresh periods are, from then on. Without a counter, and without a period either,
+// each present is taken to show on the refresh after the previous one.
+class RefreshReckoning {
+  public:
+    // The refresh the present that `feedback` answers reached; the next one counts on from it.
+    ReachedRefresh reached(const PresentedFeedback& feedback);
+
+    // The latest refresh a present reached; nothing before the first.
+    const std::optional<ReachedRefresh>& last() const { return last_; }
+    RefreshCount count() const { return count_; }
+    // The first two presents whose counter and times disagreed, where any did.
+    const std::optional<CounterDisagreement>& disagreement() const { return disagreement_; }
+
+  private:
+    ReachedRefresh byTimes(const PresentedFeedback& feedback) const;
+
+    std::optional<ReachedRefresh> last_;
+    RefreshCount count_ = RefreshCount::Counter;
+    std::optional<CounterDisagreement> disagreement_;
+};
 
 // The first refresh still to come at `nowNs` of the compositor's clock, as `last`, the latest
 // refresh a present reached, and the refresh period say. Nothing where neither is known.

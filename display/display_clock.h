@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "display/compositor_refresh.h"
 #include "display/flag_set.h"
 #include "display/pacing_clock.h"
 #include "display/present_log.h"
@@ -90,6 +92,18 @@ PacingClock judgeClock(PresentMethod available, PresentMethod asked, ServerKind 
 // timer where any came at no refresh of the display, or none reached the screen at all.
 PacingClock judgeCompositorClock(const PresentFlagTally& presents);
 
+// What a Wayland compositor's numbers came to when checked against each other: where the
+// refreshes presents reached were counted from, and whether the presents lay whole refresh
+// periods apart.
+struct FeedbackCheck {
+    RefreshCount count = RefreshCount::Counter;
+    std::optional<CounterDisagreement> disagreement{};
+    // The typical spacing of the run's presents (PresentSpacing::typicalNs); nothing where
+    // the run had too few presents to say.
+    std::optional<std::uint64_t> spacingNs{};
+    bool spacingAgrees = true;
+};
+
 // Everything about a run's clock that the reports say.
 struct RunClock {
     PacingClock clock = PacingClock::NotChecked;
@@ -100,6 +114,8 @@ struct RunClock {
     double serverHz = 0.0;
     // The refresh period a Wayland compositor's feedback gave, in nanoseconds; 0 on X.
     std::uint32_t refreshNs = 0;
+    // On a Wayland compositor, how its counter, its period and the presents' times agreed.
+    FeedbackCheck feedback{};
     // The rate of the software clock, where it paced the run.
     double softwareHz = 0.0;
     // The name of the compositing manager that owns the screen's selection; "" where none

@@ -39,6 +39,9 @@ void PresentLog::record(const PresentRecord& present) {
     if (present.missed()) {
         ++run_.late;
     }
+    if (present.mode != PresentMode::Skip && present.completedMsc > present.targetMsc) {
+        run_.missedBlanks += present.completedMsc - present.targetMsc;
+    }
     ++run_.modes[static_cast<std::size_t>(present.mode)];
     if (present.mode != PresentMode::Skip) {
         run_.flags.count(present.flags);

@@ -57,6 +57,9 @@ struct RunTiming {
     std::uint64_t presents = 0;
     // Presents that missed their blank: late ones and skipped ones.
     std::uint64_t late = 0;
+    // The blanks the late presents that reached the screen missed, all told: a present aimed
+    // at blank 10 and shown on blank 13 missed 3.
+    std::uint64_t missedBlanks = 0;
     // How the presents reached the screen, counted by PresentMode.
     std::array<std::uint64_t, kPresentModes> modes{};
     // The flags of the presents that reached the screen (none skipped).

@@ -161,6 +161,43 @@ const char* serverJson(ServerKind server) {
     return "\"x\"";
 }
 
+// Where the refreshes presents reached were counted from, and why.
+std::string refreshCountText(const FeedbackCheck& check) {
+    switch (check.count) {
+        case RefreshCount::Counter:
+            return "the compositor's refresh counter, which agrees with the presents' times";
+        case RefreshCount::TimesNoCounter:
+            return "the presents' times in refresh periods: the compositor keeps no refresh "
+                   "counter";
+        case RefreshCount::TimesCounterDisagreed:
+            break;
+    }
+    std::string text =
+        "the presents' times in refresh periods: the compositor's refresh counter disagreed "
+        "with them";
+    if (const auto& d = check.disagreement) {
+        text += format(", going up by %" PRIu64 " between presents ", d->counterStep) +
+                decimalText(static_cast<double>(d->apartNs) / 1e6, 3) + " ms apart";
+        if (d->refreshNs > 0) {
+            text += " (" + decimalText(static_cast<double>(d->apartNs) / d->refreshNs, 2) +
+                    " refresh periods)";
+        }
+    }
+    return text;
+}
+
+// How the presents lay apart beside the period the compositor names.
+std::string spacingText(const FeedbackCheck& check) {
+    if (!check.spacingNs) {
+        return "not known: too few presents";
+    }
+    const std::string spacing = decimalText(static_cast<double>(*check.spacingNs) / 1e6, 3) + " ms";
+    return check.spacingAgrees ? spacing + ", whole refresh periods"
+                               : spacing +
+                                     ", unlike the refresh period: the compositor shows the "
+                                     "presents by another clock than the period it names";
+}
+
 // What only a compositor's feedback tells, for the text report: the output's description,
 // the refresh period the feedback gave, the flags of the run's presents and those it dropped.
 std::string textCompositorLines(const RunTiming& run, const RunClock& clock) {
@@ -171,7 +208,9 @@ std::string textCompositorLines(const RunTiming& run, const RunClock& clock) {
            format("present flags:         vsync %" PRIu64 ", hw clock %" PRIu64
                   ", hw completion %" PRIu64 ", zero copy %" PRIu64 " of %" PRIu64 "\n",
                   flags.vsync, flags.hwClock, flags.hwCompletion, flags.zeroCopy, flags.presented) +
-           format("discarded presents:    %" PRIu64 "\n", modeCount(run, PresentMode::Skip));
+           format("discarded presents:    %" PRIu64 "\n", modeCount(run, PresentMode::Skip)) +
+           "refresh count:         " + refreshCountText(clock.feedback) + "\n" +
+           "present spacing:       " + spacingText(clock.feedback) + "\n";
 }
 
 std::string jsonCompositorFields(const RunTiming& run, const RunClock& clock) {
@@ -182,7 +221,13 @@ std::string jsonCompositorFields(const RunTiming& run, const RunClock& clock) {
                   ", \"hw_clock\": %" PRIu64 ", \"hw_completion\": %" PRIu64
                   ", \"zero_copy\": %" PRIu64 "}, \"discarded\": %" PRIu64,
                   clock.refreshNs, flags.presented, flags.vsync, flags.hwClock, flags.hwCompletion,
-                  flags.zeroCopy, modeCount(run, PresentMode::Skip));
+                  flags.zeroCopy, modeCount(run, PresentMode::Skip)) +
+           ", \"refresh_count\": " +
+           (clock.feedback.count == RefreshCount::Counter ? "\"counter\"" : "\"times\"") +
+           ", \"refresh_count_reason\": " + jsonString(refreshCountText(clock.feedback)) +
+           ", \"present_spacing_ns\": " +
+           (clock.feedback.spacingNs ? std::to_string(*clock.feedback.spacingNs) : "null") +
+           ", \"spacing_agrees_with_period\": " + (clock.feedback.spacingAgrees ? "true" : "false");
 }
 
 }  // namespace
@@ -216,6 +261,8 @@ std::string textReport(const RunTiming& run, const RunClock& clock, bool sharedM
     text += format("frame steps:           %" PRIu64 "\n", run.steps);
     text += format("presents:              %" PRIu64 "\n", run.presents);
     text += format("late presents:         %" PRIu64 "\n", run.late);
+    text += format("blanks missed:         %" PRIu64 " (by the late presents, all told)\n",
+                   run.missedBlanks);
     text += pauseTextLines(pauses);
     text += "completion modes:      " + textModes(run) + "\n";
     text += "blanks between frame steps:\n" + textHistogram(run.stepBlanks);
@@ -246,9 +293,11 @@ std::string jsonReport(const RunTiming& run, const RunClock& clock, bool sharedM
     return text +
            format(
                "\"method\": \"%s\", \"shared_memory\": %s, \"refresh_hz\": %s, "
-               "\"steps\": %" PRIu64 ", \"presents\": %" PRIu64 ", \"late\": %" PRIu64 ", ",
+               "\"steps\": %" PRIu64 ", \"presents\": %" PRIu64 ", \"late\": %" PRIu64
+               ", \"missed_blanks\": %" PRIu64 ", ",
                methodName(methodOf(clock.clock)), sharedMemory ? "true" : "false",
-               decimalText(run.refreshHz(), 3).c_str(), run.steps, run.presents, run.late) +
+               decimalText(run.refreshHz(), 3).c_str(), run.steps, run.presents, run.late,
+               run.missedBlanks) +
            pauseJsonFields(pauses) + ", \"completion_modes\": " + jsonModes(run) +
            ", \"step_blanks\": " + jsonHistogram(run.stepBlanks) +
            ", \"right_before_left_blanks\": " + jsonHistogram(run.rightBeforeLeftBlanks) + "}";

@@ -64,6 +64,7 @@ class WaylandFieldBackend : public FieldBackend {
         clock_.clock = judgeCompositorClock(pacing_.log().run().flags);
         clock_.refreshNs = pacing_.refreshNs();
         clock_.serverHz = clock_.refreshNs > 0 ? 1e9 / clock_.refreshNs : 0.0;
+        clock_.feedback = checkFeedback(pacing_);
     }
 
     WaylandConnection connection_;

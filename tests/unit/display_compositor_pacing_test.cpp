@@ -11,6 +11,7 @@
 #include "display/compositor_refresh.h"
 #include "display/display_clock.h"
 #include "display/present_flags.h"
+#include "display/present_spacing.h"
 
 namespace bounce {
 namespace {
@@ -21,58 +22,144 @@ constexpr std::uint64_t kStart = 5'000'000'000;
 constexpr PresentFlag kDisplayFlags =
     PresentFlag::Vsync | PresentFlag::HwClock | PresentFlag::HwCompletion;
 
+// A run of feedback as a compositor gives it, and the refreshes the presents are counted on.
 struct ReachedCase {
     const char* name;
-    PresentedFeedback feedback;
-    std::optional<ReachedRefresh> previous;
-    std::uint64_t counter;
+    std::vector<PresentedFeedback> feedback;
+    std::vector<std::uint64_t> counters;
+    RefreshCount count;
 };
 
 class Reached : public ::testing::TestWithParam<ReachedCase> {};
 
-TEST_P(Reached, IsTheCounterOrWorkedOutFromTheTime) {
+TEST_P(Reached, IsTheCounterWhileItAgreesWithTheTimesAndTheTimesOtherwise) {
     const ReachedCase& c = GetParam();
-    const ReachedRefresh reached = refreshReached(c.feedback, c.previous);
-    EXPECT_EQ(reached.counter, c.counter);
-    EXPECT_EQ(reached.timeNs, c.feedback.timeNs);
+    RefreshReckoning reckoning;
+    std::vector<std::uint64_t> counters;
+    for (const PresentedFeedback& feedback : c.feedback) {
+        const ReachedRefresh reached = reckoning.reached(feedback);
+        EXPECT_EQ(reached.timeNs, feedback.timeNs);
+        counters.push_back(reached.counter);
+    }
+    EXPECT_EQ(counters, c.counters);
+    EXPECT_EQ(reckoning.count(), c.count);
+}
+
+// The presents' times `periods` refreshes after kStart, with a little jitter where given.
+constexpr std::uint64_t at(std::uint64_t periods, std::int64_t jitterNs = 0) {
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(kStart + periods * kPeriod) +
+                                      jitterNs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Feedback, Reached,
-    ::testing::Values(
-        ReachedCase{"TheCompositorsCounter",
-                    {.seq = 7000, .timeNs = kStart + 3 * kPeriod, .refreshNs = kPeriod},
-                    ReachedRefresh{.counter = 300, .timeNs = kStart},
-                    7000},
-        ReachedCase{"OnePeriodAfterThePrevious",
-                    {.seq = 0, .timeNs = kStart + kPeriod, .refreshNs = kPeriod},
-                    ReachedRefresh{.counter = 300, .timeNs = kStart},
-                    301},
-        ReachedCase{"ThreePeriodsAfterWithSomeJitter",
-                    {.seq = 0, .timeNs = kStart + 3 * kPeriod + 400'000, .refreshNs = kPeriod},
-                    ReachedRefresh{.counter = 300, .timeNs = kStart},
-                    303},
-        ReachedCase{"JustUnderHalfAPeriodMoreRoundsDown",
-                    {.seq = 0, .timeNs = kStart + kPeriod + 8'000'000, .refreshNs = kPeriod},
-                    ReachedRefresh{.counter = 300, .timeNs = kStart},
-                    301},
-        ReachedCase{"JustOverHalfAPeriodMoreRoundsUp",
-                    {.seq = 0, .timeNs = kStart + kPeriod + 8'700'000, .refreshNs = kPeriod},
-                    ReachedRefresh{.counter = 300, .timeNs = kStart},
-                    302},
-        ReachedCase{"NoPeriodTakesTheNextRefresh",
-                    {.seq = 0, .timeNs = kStart + 5 * kPeriod, .refreshNs = 0},
-                    ReachedRefresh{.counter = 300, .timeNs = kStart},
-                    301},
-        ReachedCase{"TheFirstCountsFromTheClocksStart",
-                    {.seq = 0, .timeNs = 10'000'000'000, .refreshNs = kPeriod},
-                    std::nullopt,
-                    600},
-        ReachedCase{"TheFirstWithoutAPeriod",
-                    {.seq = 0, .timeNs = 10'000'000'000, .refreshNs = 0},
-                    std::nullopt,
-                    1}),
+    ::testing::Values(ReachedCase{"ACounterThatAgreesWithTheTimes",
+                                  {{.seq = 7000, .timeNs = at(0), .refreshNs = kPeriod},
+                                   {.seq = 7001, .timeNs = at(1, 300'000), .refreshNs = kPeriod},
+                                   {.seq = 7004, .timeNs = at(4), .refreshNs = kPeriod}},
+                                  {7000, 7001, 7004},
+                                  RefreshCount::Counter},
+                      // mutter 43: each value twice, for presents a period apart.
+                      ReachedCase{"ACounterThatRepeatsItsValues",
+                                  {{.seq = 500, .timeNs = at(0), .refreshNs = kPeriod},
+                                   {.seq = 500, .timeNs = at(1), .refreshNs = kPeriod},
+                                   {.seq = 501, .timeNs = at(2), .refreshNs = kPeriod},
+                                   {.seq = 501, .timeNs = at(3), .refreshNs = kPeriod},
+                                   {.seq = 502, .timeNs = at(5), .refreshNs = kPeriod}},
+                                  {500, 501, 502, 503, 505},
+                                  RefreshCount::TimesCounterDisagreed},
+                      ReachedCase{"ACounterAtHalfTheTimesRate",
+                                  {{.seq = 10, .timeNs = at(0), .refreshNs = kPeriod},
+                                   {.seq = 11, .timeNs = at(2), .refreshNs = kPeriod},
+                                   {.seq = 12, .timeNs = at(4), .refreshNs = kPeriod}},
+                                  {10, 12, 14},
+                                  RefreshCount::TimesCounterDisagreed},
+                      ReachedCase{"ACounterThatStandsStill",
+                                  {{.seq = 3, .timeNs = at(0), .refreshNs = kPeriod},
+                                   {.seq = 3, .timeNs = at(3), .refreshNs = kPeriod}},
+                                  {3, 6},
+                                  RefreshCount::TimesCounterDisagreed},
+                      ReachedCase{"NoCounterCountsWholePeriodsToTheNearest",
+                                  {{.seq = 0, .timeNs = at(300), .refreshNs = kPeriod},
+                                   {.seq = 0, .timeNs = at(301), .refreshNs = kPeriod},
+                                   {.seq = 0, .timeNs = at(304, 400'000), .refreshNs = kPeriod},
+                                   {.seq = 0, .timeNs = at(305, 8'000'000), .refreshNs = kPeriod},
+                                   {.seq = 0, .timeNs = at(307), .refreshNs = kPeriod}},
+                                  {600, 601, 604, 605, 607},
+                                  RefreshCount::TimesNoCounter},
+                      // weston's X11 backend names 60 Hz and repaints every 11.4 ms.
+                      ReachedCase{"PresentsCloserThanThePeriodStillReachRefreshesOfTheirOwn",
+                                  {{.seq = 0, .timeNs = at(0), .refreshNs = kPeriod},
+                                   {.seq = 0, .timeNs = at(0) + 6'000'000, .refreshNs = kPeriod},
+                                   {.seq = 0, .timeNs = at(0) + 6'000'000, .refreshNs = kPeriod}},
+                                  {300, 301, 301},
+                                  RefreshCount::TimesNoCounter},
+                      ReachedCase{"NoPeriodTakesTheNextRefresh",
+                                  {{.seq = 0, .timeNs = at(0), .refreshNs = 0},
+                                   {.seq = 0, .timeNs = at(5), .refreshNs = 0}},
+                                  {1, 2},
+                                  RefreshCount::TimesNoCounter}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Reached, SaysHowTheCounterDisagreedFirst) {
+    RefreshReckoning reckoning;
+    reckoning.reached({.seq = 500, .timeNs = at(0), .refreshNs = kPeriod});
+    reckoning.reached({.seq = 500, .timeNs = at(1), .refreshNs = kPeriod});
+    reckoning.reached({.seq = 520, .timeNs = at(2), .refreshNs = kPeriod});
+    ASSERT_TRUE(reckoning.disagreement().has_value());
+    EXPECT_EQ(reckoning.disagreement()->counterStep, 0u);
+    EXPECT_EQ(reckoning.disagreement()->apartNs, std::uint64_t{kPeriod});
+    EXPECT_EQ(reckoning.disagreement()->refreshNs, kPeriod);
+}
+
+struct SpacingCase {
+    const char* name;
+    std::uint64_t spacingNs;
+    std::uint32_t refreshNs;
+    bool agrees;
+};
+
+class Spacing : public ::testing::TestWithParam<SpacingCase> {};
+
+TEST_P(Spacing, AgreesWithThePeriodInWholePeriods) {
+    const SpacingCase& c = GetParam();
+    EXPECT_EQ(spacingAgrees(c.spacingNs, c.refreshNs), c.agrees);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Period, Spacing,
+    ::testing::Values(SpacingCase{"OnePeriod", 16'670'000, kPeriod, true},
+                      SpacingCase{"TwoPeriods", 33'300'000, kPeriod, true},
+                      SpacingCase{"WestonsX11Backend", 11'400'000, kPeriod, false},
+                      SpacingCase{"HalfAPeriod", 8'333'000, kPeriod, false},
+                      SpacingCase{"OneAndAHalfPeriods", 25'000'000, kPeriod, false},
+                      SpacingCase{"NoPeriodNamed", 11'400'000, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Spacing, IsTheShortestQuarterOfTheIntervalsRobustToLatePresents) {
+    PresentSpacing spacing;
+    spacing.startRun();
+    std::uint64_t time = kStart;
+    // 40 intervals: 25 of one period, 15 late ones of three.
+    for (int i = 0; i <= 40; ++i) {
+        spacing.presented(time);
+        time += i % 8 < 5 ? kPeriod : 3 * kPeriod;
+    }
+    ASSERT_TRUE(spacing.typicalNs().has_value());
+    EXPECT_NEAR(static_cast<double>(*spacing.typicalNs()), kPeriod, 20'000);
+    EXPECT_TRUE(spacingAgrees(spacing.typicalNs(), kPeriod));
+}
+
+TEST(Spacing, IsNotKnownFromAFewPresentsNorAcrossAnInterruption) {
+    PresentSpacing spacing;
+    spacing.startRun();
+    for (int i = 0; i < 10; ++i) {
+        spacing.presented(kStart + i * kPeriod);
+        spacing.interrupt();
+        spacing.presented(kStart + i * kPeriod + 1000 * kPeriod);
+    }
+    EXPECT_EQ(spacing.typicalNs(), std::nullopt);
+}
 
 struct NextCase {
     const char* name;

@@ -36,7 +36,8 @@ RunTiming twoStepsOneDiscarded() {
     return pacing.log().run();
 }
 
-RunClock onWeston(const RunTiming& run) {
+RunClock onWeston(const RunTiming& run,
+                  const FeedbackCheck& check = {.count = RefreshCount::TimesNoCounter}) {
     return {.clock = judgeCompositorClock(run.flags),
             .server = ServerKind::Wayland,
             .display = {.onCrtc = true,
@@ -48,6 +49,7 @@ RunClock onWeston(const RunTiming& run) {
                         .description = "Dell U2412M"},
             .serverHz = 1e9 / kPeriod,
             .refreshNs = kPeriod,
+            .feedback = check,
             .softwareHz = 0.0,
             .compositingManager = ""};
 }
@@ -61,6 +63,9 @@ TEST(CompositorReport, TextNamesTheCompositorTheOutputThePeriodTheFlagsAndTheDis
               "refresh period:        16666667 ns (as the compositor's feedback gave it)\n"
               "present flags:         vsync 3, hw clock 3, hw completion 0, zero copy 1 of 3\n"
               "discarded presents:    1\n"
+              "refresh count:         the presents' times in refresh periods: the compositor "
+              "keeps no refresh counter\n"
+              "present spacing:       not known: too few presents\n"
               "compositing manager:   none\n"
               "real-time scheduling:  none (no real-time limit and no RealtimeKit)\n"
               "clock:                 Wayland: the display's\n"
@@ -70,6 +75,7 @@ TEST(CompositorReport, TextNamesTheCompositorTheOutputThePeriodTheFlagsAndTheDis
               "frame steps:           2\n"
               "presents:              4\n"
               "late presents:         1\n"
+              "blanks missed:         0 (by the late presents, all told)\n"
               "paused:                0.0 s\n"
               "completion modes:      copy 2, flip 1, suboptimal copy 0, skip 1, software 0\n"
               "blanks between frame steps:\n"
@@ -85,13 +91,81 @@ TEST(CompositorReport, JsonAddsTheCompositorsKeysAfterTheServer) {
     EXPECT_NE(json.find("\"mode_hz\": 60.000, \"server\": \"wayland\", \"output_description\": "
                         "\"Dell U2412M\", \"refresh_period_ns\": 16666667, \"present_flags\": "
                         "{\"presented\": 3, \"vsync\": 3, \"hw_clock\": 3, \"hw_completion\": 0, "
-                        "\"zero_copy\": 1}, \"discarded\": 1, \"compositing_manager\": null, "),
+                        "\"zero_copy\": 1}, \"discarded\": 1, \"refresh_count\": \"times\", "
+                        "\"refresh_count_reason\": \"the presents' times in refresh periods: the "
+                        "compositor keeps no refresh counter\", \"present_spacing_ns\": null, "
+                        "\"spacing_agrees_with_period\": true, \"compositing_manager\": null, "),
               std::string::npos)
         << json;
     EXPECT_NE(json.find("\"clock\": \"display\", \"clock_reason\": \"Wayland: the display's\", "
                         "\"server_clock_hz\": 60.000, \"method\": \"present\", "),
               std::string::npos)
         << json;
+}
+
+// mutter 43: its counter gives each value to two presents in a row, a period apart, while
+// 30 frame steps take 70 refreshes: every tenth present came two refreshes late, every
+// twentieth three.
+TEST(CompositorReport, ACounterThatDisagreesWithTheTimesIsLeftForTheTimes) {
+    CompositorPacing pacing;
+    std::uint64_t refreshes = 0;
+    const auto answer = [&](Field side, std::uint64_t after) {
+        refreshes += after;
+        const std::uint64_t time = kStart + refreshes * kPeriod;
+        pacing.presented(side, pacing.nextTarget(time - kPeriod + 1000),
+                         {.seq = 1000 + refreshes / 2, .timeNs = time, .refreshNs = kPeriod});
+    };
+    answer(Field::Left, 0);
+    answer(Field::Right, 1);
+    pacing.startRun();
+    for (int present = 0; present < 60; ++present) {
+        const std::uint64_t after = present % 20 == 19 ? 3 : present % 10 == 9 ? 2 : 1;
+        answer(present % 2 == 0 ? Field::Right : Field::Left, after);
+    }
+    const RunTiming run = pacing.log().run();
+    const RunClock clock = onWeston(run, checkFeedback(pacing));
+    EXPECT_EQ(run.steps, 30u);
+    EXPECT_EQ(run.late, 6u);
+    EXPECT_EQ(run.missedBlanks, 9u);
+    EXPECT_EQ(run.rightBeforeLeftBlanks[1], 24u);
+    const std::string text = textReport(run, clock, true, RunPauses{}, RealtimeScheduling{});
+    EXPECT_NE(text.find("refresh count:         the presents' times in refresh periods: the "
+                        "compositor's refresh counter disagreed with them, going up by 0 "
+                        "between presents 16.667 ms apart (1.00 refresh periods)\n"
+                        "present spacing:       16.670 ms, whole refresh periods\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("refresh rate:          60.000 Hz"), std::string::npos) << text;
+    EXPECT_NE(text.find("late presents:         6\nblanks missed:         9 "), std::string::npos)
+        << text;
+    const std::string json = jsonReport(run, clock, true, RunPauses{}, RealtimeScheduling{});
+    EXPECT_NE(json.find("\"refresh_count\": \"times\", "), std::string::npos) << json;
+    EXPECT_NE(json.find("\"present_spacing_ns\": 16670000, \"spacing_agrees_with_period\": true"),
+              std::string::npos)
+        << json;
+}
+
+// weston's X11 backend names a 60 Hz period and presents every 11.4 ms.
+TEST(CompositorReport, PresentsSpacedUnlikeThePeriodSaySo) {
+    CompositorPacing pacing;
+    pacing.startRun();
+    constexpr std::uint64_t kSpacing = 11'400'000;
+    for (std::uint64_t present = 0; present < 40; ++present) {
+        const std::uint64_t time = kStart + present * kSpacing;
+        pacing.presented(present % 2 == 0 ? Field::Right : Field::Left,
+                         pacing.nextTarget(time - kSpacing + 1000),
+                         {.timeNs = time, .refreshNs = kPeriod});
+    }
+    const RunTiming run = pacing.log().run();
+    const std::string text = textReport(run, onWeston(run, checkFeedback(pacing)), true,
+                                        RunPauses{}, RealtimeScheduling{});
+    EXPECT_NE(text.find("present spacing:       11.410 ms, unlike the refresh period: the "
+                        "compositor shows the presents by another clock than the period it "
+                        "names\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(run.late, 0u);
+    EXPECT_EQ(run.rightBeforeLeftBlanks[1], 20u);
 }
 
 }  // namespace
