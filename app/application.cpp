@@ -13,7 +13,6 @@
 #include "app/desktop_bell.h"
 #include "app/desktop_scale.h"
 #include "app/display_loss.h"
-#include "app/display_server_choice.h"
 #include "app/error_box.h"
 #include "app/german_texts.h"
 #include "app/projection_window_start.h"
@@ -22,6 +21,7 @@
 #include "app/termination_signals.h"
 #include "app/unknown_monitor.h"
 #include "app/wayland_texts.h"
+#include "display/backends/display_server_choice.h"
 #include "display/qt/monitor_screen.h"
 #include "display/qt/projection_window.h"
 #include "display/steady_clock.h"
@@ -91,13 +91,14 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
     const std::string_view program = profile.version.name;
     // Read before Qt is kept from scaling: the forms take the desktop's scale themselves.
     const ScaleSettings scaleSettings = readScaleSettings();
-    DisplayServer server = DisplayServer::X11;
+    FieldsChoice choice;
     try {
-        server = chooseDisplayServer(commandLine.displayServer);
+        choice = chooseDisplayServer(commandLine.displayServer);
     } catch (const WaylandUnusableError& error) {
         sayWhy(program, waylandUnusableText(error));
         return kCannotShow;
     }
+    const DisplayServer server = choice.server;
     if (!prepareForQt(program, kCannotShow, server)) {
         return kCannotShow;
     }
@@ -136,6 +137,8 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
 
         PresentOptions options;
         options.server = server;
+        options.fallback = choice.fallback;
+        options.missingInterface = choice.missingInterface;
         if (server == DisplayServer::Wayland && commandLine.monitor) {
             options.waylandOutput = *commandLine.monitor;
         }

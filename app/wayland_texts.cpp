@@ -16,6 +16,8 @@ std::string waylandUnusableText(const WaylandUnusableError& error) {
         case WaylandUnusable::UnknownOutput:
             return "Der Wayland-Compositor hat keinen Bildschirm dieses Namens; er hat: " +
                    error.detail();
+        case WaylandUnusable::ShowsNothing:
+            return "Der Wayland-Compositor zeigt das Projektionsfenster nicht.";
     }
     return {};
 }

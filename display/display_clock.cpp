@@ -65,6 +65,21 @@ PacingClock judgeClock(PresentMethod available, PresentMethod asked, ServerKind 
     return PacingClock::Display;
 }
 
+PacingClock afterFallback(PacingClock judged, WaylandFallback fallback) {
+    if (judged != PacingClock::Compositor) {
+        return judged;
+    }
+    switch (fallback) {
+        case WaylandFallback::MissingInterface:
+            return PacingClock::XWaylandInterfaceMissing;
+        case WaylandFallback::ShowsNothing:
+            return PacingClock::XWaylandNothingShown;
+        case WaylandFallback::None:
+            break;
+    }
+    return judged;
+}
+
 PacingClock judgeCompositorClock(const PresentFlagTally& presents) {
     if (presents.presented == 0 || presents.vsync < presents.presented) {
         return PacingClock::WaylandTimer;
@@ -76,6 +91,9 @@ PacingClock judgeCompositorClock(const PresentFlagTally& presents) {
 std::string clockReason(const RunClock& clock) {
     const PacingClockWords& words = wordsOf(clock.clock);
     std::string reason(words.reason);
+    if (words.namesMissingInterface) {
+        reason += " " + clock.missingInterface + ", which the fields need there";
+    }
     if (words.reasonNamesServerRate) {
         reason += clock.serverHz > 0.0 ? " runs at " + decimalText(clock.serverHz, 2) + " Hz"
                                        : std::string(" reported no blanks");
@@ -85,8 +103,10 @@ std::string clockReason(const RunClock& clock) {
 
 std::string clockSummary(const RunClock& clock) {
     const PacingClockWords& words = wordsOf(clock.clock);
+    const std::string interface =
+        words.namesMissingInterface ? " " + clock.missingInterface : std::string();
     return std::string(words.software ? "software clock" : "present") + " (" +
-           std::string(words.stopLine) + ")";
+           std::string(words.stopLine) + interface + ")";
 }
 
 }  // namespace bounce

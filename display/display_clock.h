@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/compositor_refresh.h"
+#include "display/display_server.h"
 #include "display/flag_set.h"
 #include "display/pacing_clock.h"
 #include "display/present_log.h"
@@ -85,6 +86,11 @@ bool needsMeasurement(PresentMethod available, ServerKind server,
 PacingClock judgeClock(PresentMethod available, PresentMethod asked, ServerKind server,
                        const DisplayUnderWindow& display, double measuredHz);
 
+// The clock of a run on XWayland whose fields were meant for the compositor itself and came to
+// XWayland for `fallback`: the XWayland rows that say why, where the compositor's frame clock
+// paced it; `judged` as it is otherwise.
+PacingClock afterFallback(PacingClock judged, WaylandFallback fallback);
+
 // The clock behind a Wayland compositor's presents, as the flags of `presents`, those of a run
 // that reached the screen, say: the display's where every one of them came at a refresh of the
 // display (vsync) timed by its hardware, the display's refreshes timed by the compositor where
@@ -116,6 +122,10 @@ struct RunClock {
     std::uint32_t refreshNs = 0;
     // On a Wayland compositor, how its counter, its period and the presents' times agreed.
     FeedbackCheck feedback{};
+    // Why the fields are on XWayland where they were meant for the compositor, and the
+    // interface it lacks where that is why.
+    WaylandFallback fallback = WaylandFallback::None;
+    std::string missingInterface{};
     // The rate of the software clock, where it paced the run.
     double softwareHz = 0.0;
     // The name of the compositing manager that owns the screen's selection; "" where none

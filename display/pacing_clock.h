@@ -33,6 +33,11 @@ enum class PacingClock {
     // A Wayland compositor's presents on its own timer, not on the display's refreshes (a
     // headless compositor, or one that says nothing of the display).
     WaylandTimer,
+    // The server's blank clock under XWayland, the fields having been meant for the Wayland
+    // compositor itself, which lacks an interface they need there.
+    XWaylandInterfaceMissing,
+    // The same, the compositor having shown nothing presented to it directly.
+    XWaylandNothingShown,
 };
 
 // What the stop line and the reports of bounce-timing say of one clock. These are the only
@@ -54,9 +59,12 @@ struct PacingClockWords {
     // Whether the reason goes on with the server's clock's measured rate, " runs at R Hz", or
     // with " reported no blanks" where it was measured without any.
     bool reasonNamesServerRate;
+    // Whether the stop line's words and the reason go on with the name of the interface the
+    // compositor lacks.
+    bool namesMissingInterface = false;
 };
 
-inline constexpr std::array<PacingClockWords, 11> kPacingClockWords{{
+inline constexpr std::array<PacingClockWords, 13> kPacingClockWords{{
     {.clock = PacingClock::Display,
      .software = false,
      .waitsForDisplay = true,
@@ -134,6 +142,23 @@ inline constexpr std::array<PacingClockWords, 11> kPacingClockWords{{
      .stopLine = "Wayland: the compositor's own timer, not the display's",
      .reason = "Wayland: the compositor's own timer, not the display's refreshes",
      .reasonNamesServerRate = false},
+    {.clock = PacingClock::XWaylandInterfaceMissing,
+     .software = false,
+     .waitsForDisplay = true,
+     .kind = "xwayland",
+     .stopLine = "XWayland: the Wayland compositor offers no",
+     .reason = "XWayland: the Wayland compositor's frame clock; the fields are on XWayland since "
+               "the compositor offers no",
+     .reasonNamesServerRate = false,
+     .namesMissingInterface = true},
+    {.clock = PacingClock::XWaylandNothingShown,
+     .software = false,
+     .waitsForDisplay = true,
+     .kind = "xwayland",
+     .stopLine = "XWayland: the Wayland compositor showed nothing of the fields' own",
+     .reason = "XWayland: the Wayland compositor's frame clock; the fields are on XWayland since "
+               "the compositor showed nothing presented to it directly",
+     .reasonNamesServerRate = false},
 }};
 
 constexpr const PacingClockWords& wordsOf(PacingClock clock) {
@@ -147,7 +172,8 @@ constexpr bool eachClockHasItsOwnRow() {
             return false;
         }
     }
-    return kPacingClockWords.size() == static_cast<std::size_t>(PacingClock::WaylandTimer) + 1;
+    return kPacingClockWords.size() ==
+           static_cast<std::size_t>(PacingClock::XWaylandNothingShown) + 1;
 }
 static_assert(eachClockHasItsOwnRow());
 

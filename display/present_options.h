@@ -28,6 +28,13 @@ struct PresentOptions {
     // The Wayland output, by name, that the fields' own window is to fill; empty where the
     // compositor chooses where it maximises the window.
     std::string waylandOutput = {};
+    // Whether fields meant for the Wayland compositor may go to its XWayland where the
+    // compositor shows nothing of them: only where the toolkit's windows are on X.
+    bool xwaylandFallback = false;
+    // Why fields meant for the compositor are on X (XWayland) all the same, and the interface
+    // the compositor lacks where that is why.
+    WaylandFallback fallback = WaylandFallback::None;
+    std::string missingInterface = {};
 };
 
 }  // namespace bounce

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/display_server_choice.h"
 #include "app/wayland_texts.h"
+#include "display/backends/display_server_choice.h"
+#include "display/wayland/wayland_unusable.h"
 #include "timing/exit_codes.h"
 #include "timing/timing_arguments.h"
 #include "timing/timing_run.h"
-#include "timing/wayland_run.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -28,15 +28,12 @@ int main(int argc, char** argv) {
                      bounce::timingUsage().c_str());
         return bounce::kExitUsage;
     }
-    bounce::DisplayServer server = bounce::DisplayServer::X11;
+    bounce::FieldsChoice choice;
     try {
-        server = bounce::chooseDisplayServer(parsed->displayServer);
+        choice = bounce::chooseDisplayServer(parsed->displayServer);
     } catch (const bounce::WaylandUnusableError& unusable) {
         std::fprintf(stderr, "bounce-timing: %s\n", bounce::waylandUnusableText(unusable).c_str());
         return bounce::kExitCannotRun;
     }
-    if (server == bounce::DisplayServer::Wayland) {
-        return bounce::runWaylandTest(*parsed);
-    }
-    return bounce::runTimingTest(*parsed, argv[0]);
+    return bounce::runTimingTest(*parsed, choice, argv[0]);
 }

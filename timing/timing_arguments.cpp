@@ -62,8 +62,8 @@ std::string timingHelp() {
            "              it can show them, as the programs do, and on X otherwise\n"
            "  --monitor NAME\n"
            "              open the projection window on the monitor NAME, as xrandr\n"
-           "              --listmonitors names it, or with --display-server wayland on\n"
-           "              the compositor's output NAME\n"
+           "              --listmonitors names it, or with the fields on a Wayland\n"
+           "              compositor on its output NAME\n"
            "  --help      show this help\n"
            "  --version   show the version\n"
            "Exit status: 0 on target, 1 late presents, 2 bad arguments, 3 software clock or a\n"
@@ -145,7 +145,7 @@ std::optional<TimingArguments> parseTimingArguments(std::span<const std::string>
         error = "--fallback is for an X server, not --display-server wayland";
         return std::nullopt;
     }
-    if (!parsed.displayServer && (parsed.monitor || parsed.method == PresentMethod::Fallback)) {
+    if (!parsed.displayServer && parsed.method == PresentMethod::Fallback) {
         parsed.displayServer = DisplayServer::X11;
     }
     return parsed;

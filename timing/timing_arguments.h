@@ -23,7 +23,7 @@ struct TimingArguments {
     PresentMethod method = PresentMethod::Present;
     bool json = false;
     // The display server the fields are to be shown on; chosen at start where none is asked
-    // for, as the programs choose it. --fallback and --monitor ask for X.
+    // for, as the programs choose it. --fallback asks for X.
     std::optional<DisplayServer> displayServer;
     // The monitor the projection window opens on, as `xrandr --listmonitors` names it, or on a
     // Wayland compositor the output's name; the desktop chooses where none is given.

@@ -2,19 +2,23 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/before_qt.h"
 #include "app/display_loss.h"
+#include "app/set_up_texts.h"
+#include "app/unknown_monitor.h"
+#include "app/wayland_texts.h"
 #include "display/frame_timer.h"
 #include "display/qt/frame_timer_driver.h"
 #include "display/qt/monitor_screen.h"
 #include "display/qt/projection_window.h"
 #include "display/steady_clock.h"
+#include "display/wayland/wayland_unusable.h"
 #include "engine/stimulus_engine.h"
 #include "profiles/projection_fields.h"
-#include "timing/set_up_reason.h"
 #include "timing/timing_choices.h"
 #include "timing/timing_outcome.h"
 
@@ -22,39 +26,78 @@ namespace bounce {
 
 namespace {
 
-int runOnDisplay(const TimingArguments& arguments, char* programName) {
-    const BuildProfile& profile = *arguments.profile;
+constexpr const char* kProgram = "bounce-timing";
+
+void sayWhy(const std::string& reason) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, reason.c_str());
+}
+
+// The projection window with its fields where the choice puts them; nothing, once the reason
+// has been said, where they cannot be shown there, with the exit code in `exitCode`.
+std::unique_ptr<TProjektionsfenster> openProjectionWindow(const TimingArguments& arguments,
+                                                          const FieldsChoice& choice,
+                                                          int& exitCode) {
+    PresentOptions options;
+    options.method = arguments.method;
+    options.server = choice.server;
+    options.fallback = choice.fallback;
+    options.missingInterface = choice.missingInterface;
+    QScreen* monitor = nullptr;
+    if (arguments.monitor) {
+        if (choice.server == DisplayServer::Wayland) {
+            // The fields' own window finds its output by name itself.
+            options.waylandOutput = *arguments.monitor;
+        } else if ((monitor = screenNamed(*arguments.monitor)) == nullptr) {
+            std::fprintf(stderr, "%s\n", unknownMonitorLine(kProgram, *arguments.monitor).c_str());
+            exitCode = kExitUsage;
+            return nullptr;
+        }
+    }
+    try {
+        return std::make_unique<TProjektionsfenster>(projectionFields(arguments.profile->fields),
+                                                     options, monitor);
+    } catch (const WaylandUnusableError& error) {
+        if (error.reason() == WaylandUnusable::UnknownOutput) {
+            std::fprintf(stderr, "%s\n",
+                         unknownMonitorLine(kProgram, *arguments.monitor, error.detail()).c_str());
+            exitCode = kExitUsage;
+        } else {
+            sayWhy(waylandUnusableText(error));
+            exitCode = kExitCannotRun;
+        }
+        return nullptr;
+    }
+}
+
+int runOnDisplay(const TimingArguments& arguments, const FieldsChoice& choice, char* programName) {
     int qtArgc = 1;
     char* qtArgv[] = {programName, nullptr};
     QApplication application(qtArgc, qtArgv);
     watchDisplayConnection();
 
-    QScreen* monitor = nullptr;
-    if (arguments.monitor) {
-        monitor = screenNamed(*arguments.monitor);
-        if (monitor == nullptr) {
-            std::fprintf(stderr, "bounce-timing: there is no monitor \"%s\"; there are: %s\n",
-                         arguments.monitor->c_str(), monitorNames().c_str());
-            return kExitUsage;
-        }
+    int exitCode = kExitCannotRun;
+    const std::unique_ptr<TProjektionsfenster> window =
+        openProjectionWindow(arguments, choice, exitCode);
+    if (window == nullptr) {
+        return exitCode;
     }
-    TProjektionsfenster window(projectionFields(profile.fields), {.method = arguments.method},
-                               monitor);
+    // A compositor that goes away ends the test at once, as a lost X server does.
+    watchFieldsConnection(window->ownWindowDescriptor());
+    QObject::connect(window.get(), &TProjektionsfenster::displayLost, window.get(),
+                     [] { endForLostDisplay(waylandLostText()); });
     // Unlike the programs, no box shows why a field failed: a script runs the test, and nobody
     // may be there to close a box. The first reason is the one that stopped the test.
     std::optional<std::string> failure;
-    window.showMaximisedAndSetUp([&failure](const SetUpError& error) {
+    window->showMaximisedAndSetUp([&failure](const SetUpError& error) {
         if (!failure) {
-            failure = setUpReason(error);
+            failure = setUpText(error);
         }
     });
     if (failure) {
-        std::fprintf(stderr, "bounce-timing: the fields of %.*s could not be set up: %s\n",
-                     static_cast<int>(profile.version.name.size()), profile.version.name.data(),
-                     failure->c_str());
+        sayWhy(*failure);
         return kExitCannotRun;
     }
-    StimulusEngine engine(profile, window.fields());
+    StimulusEngine engine(*arguments.profile, window->fields());
     SteadyMillisecondClock clock;
     int steps = 0;
     FrameTimer timer(clock, [&](int lagCount) {
@@ -66,7 +109,7 @@ int runOnDisplay(const TimingArguments& arguments, char* programName) {
     timer.setInterval(1);
     // The test measures the display, whichever window has the focus.
     timer.setActiveOnly(false);
-    timer.setOnResume([&window] { window.resumeTimedRun(); });
+    timer.setOnResume([&window] { window->resumeTimedRun(); });
     FrameTimerDriver driver(timer);
 
     // The clicks of "&Start" and "&Stopp", shown as the panel shows them.
@@ -74,28 +117,29 @@ int runOnDisplay(const TimingArguments& arguments, char* programName) {
     const PanelChange started = engine.ToggleRun(choices);
     choices.startButtonCaption = started.startButtonCaption;
     timer.setEnabled(started.timerEnabled);
-    window.startTimedRun();
+    window->startTimedRun();
     QApplication::exec();
     // The figures of the frame steps alone, before the stop presents once more.
-    const RunTiming run = window.presentLog().run();
+    const RunTiming run = window->presentLog().run();
     const RunPauses pauses = timer.pauses();
     timer.setEnabled(engine.ToggleRun(choices).timerEnabled);
-    window.endTimedRun();
+    window->endTimedRun();
+    watchFieldsConnection(-1);
 
     return reportOutcome(arguments, {.run = run,
-                                     .clock = window.runClock(),
-                                     .sharedMemory = window.sharedMemory(),
+                                     .clock = window->runClock(),
+                                     .sharedMemory = window->sharedMemory(),
                                      .pauses = pauses,
-                                     .realtime = window.realtimeScheduling()});
+                                     .realtime = window->realtimeScheduling()});
 }
 
 }  // namespace
 
-int runTimingTest(const TimingArguments& arguments, char* programName) {
-    if (!prepareForQt("bounce-timing", kExitCannotRun, DisplayServer::X11)) {
+int runTimingTest(const TimingArguments& arguments, const FieldsChoice& choice, char* programName) {
+    if (!prepareForQt(kProgram, kExitCannotRun, choice.server)) {
         return kExitCannotRun;
     }
-    return runOnDisplay(arguments, programName);
+    return runOnDisplay(arguments, choice, programName);
 }
 
 }  // namespace bounce

@@ -9,9 +9,8 @@
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 
+#include "display/backends/field_backends.h"
 #include "display/timing_report.h"
-#include "display/wayland/wayland_field_backend.h"
-#include "display/x11/x_field_backend.h"
 
 namespace bounce {
 
@@ -40,12 +39,12 @@ PresentOptions withScreenRate(PresentOptions options, const QScreen* screen) {
     return options;
 }
 
-std::unique_ptr<FieldBackend> makeBackend(const PresentOptions& options, const QScreen* screen,
+// The fields of the display server the options name; on a compositor that shows nothing of
+// them, on its XWayland where the toolkit's windows are there.
+std::unique_ptr<FieldBackend> makeBackend(PresentOptions options, const QScreen* screen,
                                           QtFieldWindow& window1, QtFieldWindow& window2) {
-    if (options.server == DisplayServer::Wayland) {
-        return makeWaylandFieldBackend(options);
-    }
-    return makeXFieldBackend(withScreenRate(options, screen), window1, window2);
+    options.xwaylandFallback = QGuiApplication::platformName() == QStringLiteral("xcb");
+    return makeFieldBackend(withScreenRate(options, screen), window1, window2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "display/answer_deadline.h"
 #include "display/wayland/protocols/presentation-time-client-protocol.h"
 #include "display/wayland/wayland_connection.h"
 #include "display/wayland/wayland_projection_window.h"
@@ -13,11 +14,6 @@
 namespace bounce {
 
 namespace {
-
-// How long a present waits for the compositor's answer. A compositor answers within a few
-// refreshes; one that has not answered within a second shows the field nowhere (a window it
-// does not map, or hides), and waiting on would stop the program with it.
-constexpr std::chrono::milliseconds kAnswerDeadline{1000};
 
 // The flags pass from the protocol to the log as they are.
 static_assert(static_cast<std::uint32_t>(PresentFlag::Vsync) ==

@@ -4,6 +4,7 @@
 #include "display/wayland/wayland_connection.h"
 #include "display/wayland/wayland_field.h"
 #include "display/wayland/wayland_projection_window.h"
+#include "display/wayland/wayland_unusable.h"
 
 namespace bounce {
 
@@ -26,6 +27,9 @@ class WaylandFieldBackend : public FieldBackend {
           window_(connection_),
           left_(connection_, window_, pacing_, Field::Left, options.waitForBlank),
           right_(connection_, window_, pacing_, Field::Right, options.waitForBlank) {
+        if (!window_.showsPresents() && !connection_.isLost()) {
+            throw WaylandUnusableError(WaylandUnusable::ShowsNothing);
+        }
         clock_.server = ServerKind::Wayland;
         clock_.display = displayOf(connection_.output());
         judge();

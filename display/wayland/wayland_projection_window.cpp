@@ -3,7 +3,10 @@
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <chrono>
 
+#include "display/answer_deadline.h"
+#include "display/wayland/protocols/presentation-time-client-protocol.h"
 #include "display/wayland/protocols/xdg-shell-client-protocol.h"
 #include "display/wayland/wayland_connection.h"
 
@@ -44,6 +47,20 @@ constexpr xdg_toplevel_listener kToplevelListener = {.configure = onToplevelConf
                                                      .configure_bounds = onConfigureBounds,
                                                      .wm_capabilities = onWmCapabilities};
 
+void onSyncOutput(void*, struct wp_presentation_feedback*, wl_output*) {}
+
+void onPresented(void* data, struct wp_presentation_feedback*, std::uint32_t, std::uint32_t,
+                 std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) {
+    windowOf(data).answered(true);
+}
+
+void onDiscarded(void* data, struct wp_presentation_feedback*) {
+    windowOf(data).answered(false);
+}
+
+constexpr wp_presentation_feedback_listener kFeedbackListener = {
+    .sync_output = onSyncOutput, .presented = onPresented, .discarded = onDiscarded};
+
 }  // namespace
 
 WaylandProjectionWindow::WaylandProjectionWindow(WaylandConnection& connection)
@@ -75,6 +92,9 @@ WaylandProjectionWindow::WaylandProjectionWindow(WaylandConnection& connection)
 }
 
 WaylandProjectionWindow::~WaylandProjectionWindow() {
+    if (feedback_ != nullptr) {
+        wp_presentation_feedback_destroy(feedback_);
+    }
     xdg_toplevel_destroy(toplevel_);
     xdg_surface_destroy(shellSurface_);
     wl_surface_destroy(surface_);
@@ -95,12 +115,40 @@ void WaylandProjectionWindow::configured(std::uint32_t serial) {
     const int width = width_ * scale_;
     const int height = height_ * scale_;
     if (black_ == nullptr || black_->width() != width || black_->height() != height) {
+        // The window's first present tells whether the compositor shows it (showsPresents).
+        if (black_ == nullptr) {
+            feedback_ = wp_presentation_feedback(connection_.presentation(), surface_);
+            wp_presentation_feedback_add_listener(feedback_, &kFeedbackListener, this);
+        }
         // The compositor only reads the black buffer, which never changes, so one is enough.
         black_ = std::make_unique<ShmBuffer>(connection_.shm(), width, height);
         wl_surface_attach(surface_, black_->buffer(), 0, 0);
         wl_surface_damage_buffer(surface_, 0, 0, width, height);
     }
     wl_surface_commit(surface_);
+}
+
+bool WaylandProjectionWindow::showsPresents() {
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerDeadline;
+    while (feedback_ != nullptr && !connection_.isLost()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || !connection_.dispatchWithin(left)) {
+            break;
+        }
+    }
+    if (feedback_ != nullptr) {
+        // An answer that still comes finds no listener.
+        wp_presentation_feedback_destroy(feedback_);
+        feedback_ = nullptr;
+    }
+    return shown_;
+}
+
+void WaylandProjectionWindow::answered(bool shown) {
+    wp_presentation_feedback_destroy(feedback_);
+    feedback_ = nullptr;
+    shown_ = shown;
 }
 
 void WaylandProjectionWindow::commit() {

@@ -6,6 +6,7 @@
 #include "display/wayland/shm_buffer.h"
 
 struct wl_surface;
+struct wp_presentation_feedback;
 struct xdg_surface;
 struct xdg_toplevel;
 
@@ -35,6 +36,14 @@ class WaylandProjectionWindow {
     // Whether the desktop's input goes to the window, as the compositor last said.
     bool activated() const { return activated_; }
 
+    // Waits for the compositor's word on the window's first present, its black, for at most
+    // the answer deadline: whether the compositor showed it. One that discards it, or does not
+    // answer (a headless sway, a shell that maps the window nowhere), would show the fields
+    // nowhere either.
+    bool showsPresents();
+    // What the feedback on that present delivers.
+    void answered(bool shown);
+
     // What the compositor's configure events deliver.
     void resize(int width, int height, bool activated);
     void configured(std::uint32_t serial);
@@ -50,6 +59,9 @@ class WaylandProjectionWindow {
     int height_ = 0;
     bool configured_ = false;
     bool activated_ = false;
+    // The feedback on the window's first present, until it is answered, and what it said.
+    struct wp_presentation_feedback* feedback_ = nullptr;
+    bool shown_ = false;
     std::unique_ptr<ShmBuffer> black_;
 };
 

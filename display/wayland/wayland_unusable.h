@@ -18,6 +18,9 @@ enum class WaylandUnusable {
     NoOutput,
     // The compositor has no output of the name asked for; `detail` lists those it has.
     UnknownOutput,
+    // The compositor did not show the projection window's first present within the answer
+    // deadline, or discarded it: it would show the fields nowhere.
+    ShowsNothing,
 };
 
 // The fields cannot be shown on the compositor: the reason, with the interface it misses or

@@ -1,4 +1,5 @@
 #include "display/x11/x_present.h"
+#include "display/answer_deadline.h"
 
 #include <poll.h>
 #include <xcb/present.h>
@@ -16,10 +17,6 @@
 namespace bounce {
 
 namespace {
-
-// How long a present may take to be reported before its field counts as lost. Far more than
-// any blank of a working display; a server that never answers must not hang the program.
-constexpr auto kCompletionTimeout = std::chrono::seconds(1);
 
 // Errors of the server arrive on the connection's ordinary queue while a field waits for its
 // blank; they are looked at in slices of this length, so that a present the server refused
@@ -189,8 +186,11 @@ void XPresentConnection::startRun(std::uint32_t projectionWindow) {
             clock.serverHz = measureServerClock(**field);
         }
     }
-    clock.clock =
-        judgeClock(available_, options_.method, clock.server, clock.display, clock.serverHz);
+    clock.clock = afterFallback(
+        judgeClock(available_, options_.method, clock.server, clock.display, clock.serverHz),
+        options_.fallback);
+    clock.fallback = options_.fallback;
+    clock.missingInterface = options_.missingInterface;
     method_ = methodOf(clock.clock);
     if (method_ == PresentMethod::Fallback) {
         // The software clock runs at the display's rate where its mode gives one.
@@ -235,7 +235,7 @@ void XPresentConnection::followDisplay() {
 std::optional<XPresentConnection::Completion> XPresentConnection::waitForCompletion(
     XField& field, std::uint32_t serial) {
     xcb_flush(connection_);
-    const auto deadline = BlankClock::now() + kCompletionTimeout;
+    const auto deadline = BlankClock::now() + kAnswerDeadline;
     pollfd socket{.fd = xcb_get_file_descriptor(connection_), .events = POLLIN, .revents = 0};
     while (true) {
         // Errors first, then the field's own events: each call reads whatever the socket has,

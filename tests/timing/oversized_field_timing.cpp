@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
         return bounce::kExitUsage;
     }
     parsed->profile = &profile;
-    return bounce::runTimingTest(*parsed, argv[0]);
+    return bounce::runTimingTest(*parsed, {.server = bounce::DisplayServer::X11}, argv[0]);
 }

@@ -36,8 +36,8 @@ TEST(TimingArguments, TakesTheMonitorByItsName) {
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->monitor, "DP-1");
     EXPECT_TRUE(parsed->json);
-    // Only an X server places the window on a named monitor.
-    EXPECT_EQ(parsed->displayServer, DisplayServer::X11);
+    // The display server is chosen as the programs choose it, the monitor named on either.
+    EXPECT_FALSE(parsed->displayServer);
 }
 
 struct ServerCase {

@@ -44,8 +44,8 @@ TEST(TimingSetUpFailure, SaysWhyOnStandardErrorAndEndsWithoutABox) {
     EXPECT_FALSE(ending->signalled) << e2e::describe(*ending);
     EXPECT_EQ(ending->code, 4) << program.err();
     EXPECT_EQ(program.err(),
-              "bounce-timing: the fields of bounce9 could not be set up: the X server cannot "
-              "make an image of 40000 x 165 pixels for a field\n");
+              "bounce-timing: Der X-Server kann kein Bild von 40000 x 165 Pixeln für das "
+              "Stimulusfeld anlegen.\n");
     EXPECT_EQ(program.out(), "");
     EXPECT_EQ(mappedTopLevels(x.display()).size(), 1u) << "a window beside the projection window";
 }

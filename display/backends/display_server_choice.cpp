@@ -1,4 +1,4 @@
-#include "app/display_server_choice.h"
+#include "display/backends/display_server_choice.h"
 
 #include <cstdlib>
 
@@ -7,13 +7,13 @@
 
 namespace bounce {
 
-DisplayServer chooseDisplayServer(std::optional<DisplayServer> forced) {
+FieldsChoice chooseDisplayServer(std::optional<DisplayServer> forced) {
     if (forced == DisplayServer::X11) {
-        return DisplayServer::X11;
+        return {.server = DisplayServer::X11};
     }
     try {
         checkWaylandFieldsUsable();
-        return DisplayServer::Wayland;
+        return {.server = DisplayServer::Wayland};
     } catch (const WaylandUnusableError& error) {
         // Without an X display to fall back on, why the compositor was refused is the one
         // thing the operator needs to know.
@@ -23,7 +23,14 @@ DisplayServer chooseDisplayServer(std::optional<DisplayServer> forced) {
             (noX && error.reason() != WaylandUnusable::NoDisplayNamed)) {
             throw;
         }
-        return DisplayServer::X11;
+        // A compositor that answered but lacks what the fields need is the desktop's: the
+        // reports say why its fields are on XWayland rather than on it.
+        if (error.reason() == WaylandUnusable::MissingInterface) {
+            return {.server = DisplayServer::X11,
+                    .fallback = WaylandFallback::MissingInterface,
+                    .missingInterface = error.detail()};
+        }
+        return {.server = DisplayServer::X11};
     }
 }
 
