@@ -8,11 +8,15 @@ class QScreen;
 namespace bounce {
 
 // The screen on which Qt shows the monitor `name`, as `xrandr --listmonitors` names it (on X,
-// Qt names each screen after its RandR monitor or output); nullptr where there is none.
+// Qt names each screen after its RandR monitor or output); nullptr where there is none. Under
+// XWayland, whose monitors have names of their own (XWAYLAND0, ...), `name` may also be the
+// Wayland compositor's name of an output: the screen is then the one at its place and size, so
+// that an operator names the monitor as the desktop's settings do.
 QScreen* screenNamed(std::string_view name);
 
-// The names of every monitor Qt knows, in its order, joined by ", ": what a caller lists when
-// asked for a monitor there is not.
+// The names of every monitor Qt knows, in its order, joined by ", ", followed under XWayland
+// by the compositor's names of its outputs: what a caller lists when asked for a monitor there
+// is not.
 std::string monitorNames();
 
 }  // namespace bounce

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "display/backends/field_backends.h"
+#include "display/qt/monitor_screen.h"
 #include "display/timing_report.h"
 
 namespace bounce {
@@ -63,6 +64,11 @@ TProjektionsfenster::TProjektionsfenster(const ProjectionFields& fields,
       backend_(makeBackend(options, monitor != nullptr ? monitor : screen(), window1_, window2_)),
       DXDraw1_(backend_->output(Field::Left), DXImageList1_, fields.draw1),
       DXDraw2_(backend_->output(Field::Right), DXImageList2_, fields.draw2) {
+    // Fields meant for a compositor's output by name that came to its XWayland stand on the
+    // monitor at that output's place.
+    if (monitor == nullptr && !backend_->hasOwnWindow() && !options.waylandOutput.empty()) {
+        monitor = screenNamed(options.waylandOutput);
+    }
     // The window is placed on its monitor before it first shows, so that it is maximised
     // there and its software clock, where one paces it, runs at that monitor's rate.
     if (monitor != nullptr) {
