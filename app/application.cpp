@@ -26,7 +26,7 @@
 #include "display/qt/projection_window.h"
 #include "display/steady_clock.h"
 #include "engine/stimulus_engine.h"
-#include "profiles/projection_fields.h"
+#include "profiles/profile_fields.h"
 #include "ui/calibration_dialog.h"
 #include "ui/colour_dialog.h"
 #include "ui/form5.h"

@@ -52,7 +52,7 @@ PacingClock judgeClock(PresentMethod available, PresentMethod asked, ServerKind 
     if (server == ServerKind::XWayland) {
         return PacingClock::Compositor;
     }
-    if (!display.onCrtc) {
+    if (!display.onDisplay) {
         return PacingClock::SoftwareNoCrtc;
     }
     if (display.modeHz <= 0.0) {

@@ -36,11 +36,11 @@ struct ModeTimings {
 // the timings give no rate.
 double refreshRateOf(const ModeTimings& mode);
 
-// The display that shows the projection window: the output of the CRTC that shows the most of
-// it, and that CRTC's mode.
+// The display that shows the projection window: the output that shows the most of it (on X,
+// that of the CRTC), and its mode.
 struct DisplayUnderWindow {
-    // False where the window lies on no CRTC (off every monitor, or every monitor off).
-    bool onCrtc = false;
+    // False where the window lies on no display (off every monitor, or every monitor off).
+    bool onDisplay = false;
     std::string output;
     std::string mode;
     int width = 0;
@@ -51,7 +51,7 @@ struct DisplayUnderWindow {
     std::string description{};
 
     // Whether a display shows the window and its mode gives a rate.
-    bool givesRate() const { return onCrtc && modeHz > 0.0; }
+    bool givesRate() const { return onDisplay && modeHz > 0.0; }
 };
 
 // What stands behind the X server's blank clock.

@@ -4,7 +4,7 @@
 
 namespace bounce {
 
-// The toolkit's handle of a native window, as the display server names it (an X window id).
+// The toolkit's handle of a native window, as the display server names it.
 using NativeWindow = std::uintptr_t;
 
 // The native window the toolkit made for one field, as the display server's side of the

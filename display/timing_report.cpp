@@ -92,7 +92,7 @@ std::string jsonModes(const RunTiming& run) {
 
 // The display as one line: "DUMMY0, mode 1280x1024_75.00 (1280 x 1024), 74.90 Hz".
 std::string textDisplay(const DisplayUnderWindow& display) {
-    if (!display.onCrtc) {
+    if (!display.onDisplay) {
         return "none: the window lies on no display";
     }
     return display.output + ", mode " + display.mode + " (" + std::to_string(display.width) +
@@ -274,7 +274,7 @@ std::string jsonReport(const RunTiming& run, const RunClock& clock, bool sharedM
                        const RunPauses& pauses, const RealtimeScheduling& realtime) {
     const DisplayUnderWindow& display = clock.display;
     const auto orNull = [&display](const std::string& value) {
-        return display.onCrtc ? value : std::string("null");
+        return display.onDisplay ? value : std::string("null");
     };
     std::string text =
         "{\"output\": " + orNull(jsonString(display.output)) +

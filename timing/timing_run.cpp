@@ -18,7 +18,7 @@
 #include "display/steady_clock.h"
 #include "display/wayland/wayland_unusable.h"
 #include "engine/stimulus_engine.h"
-#include "profiles/projection_fields.h"
+#include "profiles/profile_fields.h"
 #include "timing/timing_choices.h"
 #include "timing/timing_outcome.h"
 

@@ -12,7 +12,7 @@
 #include "engine/stimulus_engine.h"
 #include "moving_dots.h"
 #include "profiles/build_profile.h"
-#include "profiles/projection_fields.h"
+#include "profiles/profile_fields.h"
 
 namespace bounce {
 

@@ -11,7 +11,7 @@ namespace bounce {
 namespace {
 
 DisplayUnderWindow displayOf(const WaylandOutput& output) {
-    return {.onCrtc = true,
+    return {.onDisplay = true,
             .output = output.name,
             .mode = std::to_string(output.width) + "x" + std::to_string(output.height),
             .width = output.width,

@@ -114,7 +114,7 @@ void XDisplayWatch::readCrtcs() {
             continue;
         }
         Crtc crtc{.x = info->x, .y = info->y, .width = info->width, .height = info->height};
-        crtc.display.onCrtc = true;
+        crtc.display.onDisplay = true;
         auto output = own(xcb_randr_get_output_info_reply(
             connection_,
             xcb_randr_get_output_info(connection_, xcb_randr_get_crtc_info_outputs(info.get())[0],

@@ -213,11 +213,11 @@ void XPresentConnection::followDisplay() {
     // The window manager may have moved the window onto a monitor that is left: the clock
     // checked at the run's start is no longer the display's either way.
     const DisplayUnderWindow now = display_.displayUnder(projectionWindow_);
-    if (now.onCrtc && now.output == runClock_.display.output) {
+    if (now.onDisplay && now.output == runClock_.display.output) {
         return;
     }
     // At the rate of the display that shows the window now, where one does and gives a rate.
-    const DisplayUnderWindow& rated = now.onCrtc && now.givesRate() ? now : runClock_.display;
+    const DisplayUnderWindow& rated = now.onDisplay && now.givesRate() ? now : runClock_.display;
     const BlankClock::duration period =
         rated.givesRate() ? refreshPeriod(rated.modeHz) : options_.softwarePeriod;
     if (method_ == PresentMethod::Present || rated.modeHz != runClock_.display.modeHz) {
@@ -227,7 +227,7 @@ void XPresentConnection::followDisplay() {
     method_ = PresentMethod::Fallback;
     runClock_.clock = PacingClock::SoftwareDisplayGone;
     // The reports name the display that shows the window now, where one does.
-    if (now.onCrtc) {
+    if (now.onDisplay) {
         runClock_.display = now;
     }
 }

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 DisplayUnderWindow dummyAt(double modeHz) {
-    return {.onCrtc = true,
+    return {.onDisplay = true,
             .output = "DUMMY0",
             .mode = "1280x1024_75.00",
             .width = 1280,

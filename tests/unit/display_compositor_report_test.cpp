@@ -40,7 +40,7 @@ RunClock onWeston(const RunTiming& run,
                   const FeedbackCheck& check = {.count = RefreshCount::TimesNoCounter}) {
     return {.clock = judgeCompositorClock(run.flags),
             .server = ServerKind::Wayland,
-            .display = {.onCrtc = true,
+            .display = {.onDisplay = true,
                         .output = "HDMI-A-1",
                         .mode = "1920x1080",
                         .width = 1920,

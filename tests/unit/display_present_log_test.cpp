@@ -185,7 +185,7 @@ TEST(PresentLog, ANewRunTalliesItsModesAfresh) {
 RunClock softwareAtTheDisplaysRate() {
     return {.clock = PacingClock::SoftwareNotDisplays,
             .server = ServerKind::Native,
-            .display = {.onCrtc = true,
+            .display = {.onDisplay = true,
                         .output = "DUMMY0",
                         .mode = "1280x1024_75.00",
                         .width = 1280,
@@ -268,7 +268,7 @@ TEST(TimingReport, TextSaysTheDisplayTheClockAndTheCompletionModes) {
     steps(log, 1001, 2);
     RunClock clock{.clock = PacingClock::NotChecked,
                    .server = ServerKind::Native,
-                   .display = {.onCrtc = true,
+                   .display = {.onDisplay = true,
                                .output = "screen",
                                .mode = "1280x1024",
                                .width = 1280,

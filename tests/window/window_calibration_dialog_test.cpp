@@ -9,7 +9,7 @@
 #include "display/qt/projection_window.h"
 #include "display/qt/window_frame.h"
 #include "profiles/bounce9.h"
-#include "profiles/projection_fields.h"
+#include "profiles/profile_fields.h"
 #include "support/screen_check.h"
 #include "support/screen_colours.h"
 #include "support/x_window.h"

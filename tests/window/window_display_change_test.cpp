@@ -7,7 +7,7 @@
 #include "display/decimal_text.h"
 #include "display/qt/projection_window.h"
 #include "profiles/bounce9.h"
-#include "profiles/projection_fields.h"
+#include "profiles/profile_fields.h"
 
 namespace bounce {
 namespace {
@@ -56,7 +56,7 @@ class DisplayChangeTest : public QObject {
         xrandr({QStringLiteral("--off")});
         window.startTimedRun();
         window.endTimedRun();
-        QVERIFY(!window.runClock().display.onCrtc);
+        QVERIFY(!window.runClock().display.onDisplay);
         QCOMPARE(window.runClock().clock, PacingClock::SoftwareNoCrtc);
         QCOMPARE(window.presentMethod(), PresentMethod::Fallback);
     }

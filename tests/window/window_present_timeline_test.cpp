@@ -9,7 +9,7 @@
 #include "engine/stimulus_engine.h"
 #include "moving_dots.h"
 #include "profiles/bounce9.h"
-#include "profiles/projection_fields.h"
+#include "profiles/profile_fields.h"
 #include "support/blank_wait.h"
 
 namespace bounce {

@@ -15,7 +15,7 @@
 #include "profiles/bounce3.h"
 #include "profiles/bounce9.h"
 #include "profiles/bouncewide.h"
-#include "profiles/projection_fields.h"
+#include "profiles/profile_fields.h"
 #include "support/error_boxes.h"
 #include "support/root_image.h"
 #include "support/screen_check.h"

@@ -1,4 +1,4 @@
-#include "profiles/projection_fields.h"
+#include "profiles/profile_fields.h"
 
 #include "profiles/picture_lists.h"
 
