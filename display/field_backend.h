@@ -11,7 +11,10 @@ namespace bounce {
 
 // A display server's side of the projection window's two fields: where their surfaces reach
 // the screen, the log of their presents on one timeline of blanks, and the clock that paces
-// a run. The projection window owns one and knows no display server beyond it.
+// a run. The projection window owns one, made by makeFieldBackend
+// (display/backends/field_backends.h), and presents through nothing else. What each one does
+// and does not do is listed at the top of display/x11/x_field_backend.h and
+// display/wayland/wayland_field_backend.h.
 class FieldBackend {
   public:
     virtual ~FieldBackend() = default;

@@ -38,6 +38,9 @@ enum class PacingClock {
     XWaylandInterfaceMissing,
     // The same, the compositor having shown nothing presented to it directly.
     XWaylandNothingShown,
+    // A Wayland compositor's presents, the output under the window having gone away during
+    // the run (switched off or unplugged): its presents after that met no refresh of it.
+    WaylandDisplayGone,
 };
 
 // What the stop line and the reports of bounce-timing say of one clock. These are the only
@@ -64,7 +67,7 @@ struct PacingClockWords {
     bool namesMissingInterface = false;
 };
 
-inline constexpr std::array<PacingClockWords, 13> kPacingClockWords{{
+inline constexpr std::array<PacingClockWords, 14> kPacingClockWords{{
     {.clock = PacingClock::Display,
      .software = false,
      .waitsForDisplay = true,
@@ -159,6 +162,13 @@ inline constexpr std::array<PacingClockWords, 13> kPacingClockWords{{
      .reason = "XWayland: the Wayland compositor's frame clock; the fields are on XWayland since "
                "the compositor showed nothing presented to it directly",
      .reasonNamesServerRate = false},
+    {.clock = PacingClock::WaylandDisplayGone,
+     .software = false,
+     .waitsForDisplay = false,
+     .kind = "display gone",
+     .stopLine = "Wayland: the display went away during the run",
+     .reason = "Wayland: the output under the window went away during the run",
+     .reasonNamesServerRate = false},
 }};
 
 constexpr const PacingClockWords& wordsOf(PacingClock clock) {
@@ -173,7 +183,7 @@ constexpr bool eachClockHasItsOwnRow() {
         }
     }
     return kPacingClockWords.size() ==
-           static_cast<std::size_t>(PacingClock::XWaylandNothingShown) + 1;
+           static_cast<std::size_t>(PacingClock::WaylandDisplayGone) + 1;
 }
 static_assert(eachClockHasItsOwnRow());
 

@@ -22,7 +22,9 @@ void onGlobal(void* data, wl_registry* registry, std::uint32_t name, const char*
     static_cast<WaylandConnection*>(data)->bind(registry, name, interface, version);
 }
 
-void onGlobalRemove(void*, wl_registry*, std::uint32_t) {}
+void onGlobalRemove(void* data, wl_registry*, std::uint32_t name) {
+    static_cast<WaylandConnection*>(data)->unbind(name);
+}
 
 constexpr wl_registry_listener kRegistryListener = {.global = onGlobal,
                                                     .global_remove = onGlobalRemove};
@@ -153,6 +155,7 @@ WaylandConnection::WaylandConnection(const std::string& monitor) {
         nameOutputs();
         chooseOutput(monitor);
         pointer_->useShm(compositor_, shm_);
+        constructed_ = true;
     } catch (...) {
         // A constructor that throws runs no destructor: what was bound is released here.
         release();
@@ -170,6 +173,9 @@ void WaylandConnection::release() {
     }
     pointer_.reset();
     for (const auto& entry : outputs_) {
+        if (entry->naming != nullptr) {
+            zxdg_output_v1_destroy(entry->naming);
+        }
         wl_output_destroy(entry->proxy);
     }
     outputs_.clear();
@@ -230,9 +236,41 @@ void WaylandConnection::bind(wl_registry* registry, std::uint32_t name, const ch
         // Version 4 names the output and describes it.
         auto entry = std::make_unique<WaylandOutputEntry>();
         entry->proxy = bindGlobal<wl_output>(registry, name, wl_output_interface, version, 4);
+        entry->global = name;
         wl_output_add_listener(entry->proxy, &kOutputListener, entry.get());
+        // An output that comes while the program runs is named as it arrives.
+        if (constructed_ && outputManager_ != nullptr) {
+            entry->naming = zxdg_output_manager_v1_get_xdg_output(outputManager_, entry->proxy);
+            zxdg_output_v1_add_listener(entry->naming, &kXdgOutputListener, entry.get());
+        }
         outputs_.push_back(std::move(entry));
     }
+}
+
+void WaylandConnection::unbind(std::uint32_t name) {
+    for (std::size_t i = 0; i < outputs_.size(); ++i) {
+        WaylandOutputEntry& entry = *outputs_[i];
+        if (entry.global == name && !entry.gone) {
+            entry.gone = true;
+            if (i == chosen_) {
+                ++outputLosses_;
+            }
+        }
+    }
+}
+
+bool WaylandConnection::takeReturnedOutput() {
+    const WaylandOutputEntry& chosen = *outputs_[chosen_];
+    if (!named_ || !chosen.gone) {
+        return false;
+    }
+    for (std::size_t i = 0; i < outputs_.size(); ++i) {
+        if (!outputs_[i]->gone && outputs_[i]->output.name == chosen.output.name) {
+            chosen_ = i;
+            return true;
+        }
+    }
+    return false;
 }
 
 void WaylandConnection::nameOutputs() {

@@ -17,6 +17,7 @@ struct wl_subcompositor;
 struct wp_presentation;
 struct xdg_wm_base;
 struct zxdg_output_manager_v1;
+struct zxdg_output_v1;
 
 namespace bounce {
 
@@ -37,6 +38,11 @@ struct WaylandOutput {
 // One output of the compositor as its events describe it.
 struct WaylandOutputEntry {
     wl_output* proxy = nullptr;
+    // Its name among the compositor's globals, by which the compositor says it is gone.
+    std::uint32_t global = 0;
+    // Asking its name, for an output that came while the program ran.
+    zxdg_output_v1* naming = nullptr;
+    bool gone = false;
     WaylandOutput output;
 };
 
@@ -83,9 +89,17 @@ class WaylandConnection {
     // Whether the mouse pointer is drawn over the connection's surfaces.
     void setPointerHidden(bool hidden);
 
+    // How often the projection window's output went away (switched off, unplugged) since the
+    // connection was made.
+    std::uint64_t outputLosses() const { return outputLosses_; }
+    // Whether the output asked for by name has come back since it went away, as an output of
+    // the same name, which output() and namedOutput() are from then on; answered once.
+    bool takeReturnedOutput();
+
     // What the compositor's events deliver; public for its listeners.
     void bind(wl_registry* registry, std::uint32_t name, const char* interface,
               std::uint32_t version);
+    void unbind(std::uint32_t name);
     void setPresentationClock(clockid_t clock) { presentationClock_ = clock; }
 
   private:
@@ -105,6 +119,8 @@ class WaylandConnection {
     std::vector<std::unique_ptr<WaylandOutputEntry>> outputs_;
     std::size_t chosen_ = 0;
     bool named_ = false;
+    bool constructed_ = false;
+    std::uint64_t outputLosses_ = 0;
     bool seatBound_ = false;
     std::unique_ptr<WaylandPointer> pointer_;
     clockid_t presentationClock_ = CLOCK_MONOTONIC;

@@ -1,5 +1,7 @@
 #include "display/wayland/wayland_field_backend.h"
 
+#include <wayland-client.h>
+
 #include "display/compositor_pacing.h"
 #include "display/wayland/wayland_connection.h"
 #include "display/wayland/wayland_field.h"
@@ -47,17 +49,28 @@ class WaylandFieldBackend : public FieldBackend {
     void bypassCompositor(NativeWindow) override {}
     void startRun(NativeWindow) override {
         pacing_.startRun();
+        lossesAtStart_ = connection_.outputLosses();
+        inRun_ = true;
         judge();
     }
     void resumeRun() override { pacing_.resumeRun(); }
     void endRun() override {
         pacing_.endRun();
         judge();
+        inRun_ = false;
     }
 
     bool hasOwnWindow() const override { return true; }
     int eventDescriptor() const override { return connection_.descriptor(); }
-    void handleEvents() override { connection_.handleArrived(); }
+    void handleEvents() override {
+        connection_.handleArrived();
+        // The monitor asked for by name came back: the window fills it again, so that the
+        // next run is on it.
+        if (connection_.takeReturnedOutput()) {
+            window_.fillOutput(connection_.namedOutput());
+            wl_display_flush(connection_.display());
+        }
+    }
     bool ownWindowActive() const override { return window_.activated(); }
     bool connectionLost() const override { return connection_.isLost(); }
     void setPointerHidden(bool hidden) override { connection_.setPointerHidden(hidden); }
@@ -65,7 +78,11 @@ class WaylandFieldBackend : public FieldBackend {
   private:
     // The clock as the presents of the current run show it, with the period they gave.
     void judge() {
-        clock_.clock = judgeCompositorClock(pacing_.log().run().flags);
+        // The output under the window went away during the run: its presents after that came
+        // at no refresh of the display it was shown for.
+        const bool outputWentAway = inRun_ && connection_.outputLosses() != lossesAtStart_;
+        clock_.clock = outputWentAway ? PacingClock::WaylandDisplayGone
+                                      : judgeCompositorClock(pacing_.log().run().flags);
         clock_.refreshNs = pacing_.refreshNs();
         clock_.serverHz = clock_.refreshNs > 0 ? 1e9 / clock_.refreshNs : 0.0;
         clock_.feedback = checkFeedback(pacing_);
@@ -77,6 +94,8 @@ class WaylandFieldBackend : public FieldBackend {
     WaylandField left_;
     WaylandField right_;
     RunClock clock_;
+    bool inRun_ = false;
+    std::uint64_t lossesAtStart_ = 0;
 };
 
 }  // namespace

@@ -151,6 +151,11 @@ void WaylandProjectionWindow::answered(bool shown) {
     shown_ = shown;
 }
 
+void WaylandProjectionWindow::fillOutput(wl_output* output) {
+    xdg_toplevel_set_fullscreen(toplevel_, output);
+    wl_surface_commit(surface_);
+}
+
 void WaylandProjectionWindow::commit() {
     wl_surface_commit(surface_);
 }

@@ -5,6 +5,7 @@
 
 #include "display/wayland/shm_buffer.h"
 
+struct wl_output;
 struct wl_surface;
 struct wp_presentation_feedback;
 struct xdg_surface;
@@ -32,6 +33,8 @@ class WaylandProjectionWindow {
     int scale() const { return scale_; }
     // Commits the window's own surface, which is when its subsurfaces' new places take effect.
     void commit();
+    // Makes the window full-screen on `output` again, where the monitor asked for came back.
+    void fillOutput(wl_output* output);
 
     // Whether the desktop's input goes to the window, as the compositor last said.
     bool activated() const { return activated_; }
