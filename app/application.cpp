@@ -139,6 +139,7 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         options.server = server;
         options.fallback = choice.fallback;
         options.missingInterface = choice.missingInterface;
+        options.xwaylandFallback = !choice.waylandForced;
         if (server == DisplayServer::Wayland && commandLine.monitor) {
             options.waylandOutput = *commandLine.monitor;
         }

@@ -7,12 +7,28 @@
 #include <QCoreApplication>
 #include <array>
 #include <cerrno>
+#include <vector>
 
 namespace bounce {
 
 namespace {
 
-constexpr std::array kSignals{SIGTERM, SIGINT, SIGHUP};
+// Every signal that would end the process silently: those a user, a session or a script sends
+// to end a program, and those with no meaning here that would end it all the same. SIGXCPU,
+// the kernel's warning at the real-time time limit, is a run's own (realtime_run.h); the ones
+// of a fault (SIGSEGV, SIGBUS, ...) cannot be carried on from.
+constexpr std::array kNamedSignals{SIGTERM, SIGINT,    SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,
+                                   SIGALRM, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
+
+std::vector<int> endingSignals() {
+    std::vector<int> numbers(kNamedSignals.begin(), kNamedSignals.end());
+    // The real-time signals end a process by default too; the C library keeps those below
+    // SIGRTMIN for itself.
+    for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) {
+        numbers.push_back(number);
+    }
+    return numbers;
+}
 
 // The end of the socket pair the handler writes to; the handler may only touch this.
 volatile sig_atomic_t writeEnd = -1;
@@ -30,7 +46,7 @@ void handleWith(void (*handler)(int)) {
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int number : kSignals) {
+    for (int number : endingSignals()) {
         sigaction(number, &action, nullptr);
     }
 }
@@ -45,6 +61,9 @@ TerminationSignals::TerminationSignals() {
     notifier_ = new QSocketNotifier(sockets_[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::arrived);
     handleWith(onSignal);
+    // A closed pipe on standard error means nothing to the program: a write to it fails, and
+    // the stimuli go on.
+    signal(SIGPIPE, SIG_IGN);
 }
 
 TerminationSignals::~TerminationSignals() {

@@ -7,7 +7,9 @@ namespace bounce {
 
 // SIGTERM, SIGINT and SIGHUP (a shutdown, Ctrl+C in the terminal it was started from, a
 // closed session) end the program as closing the control panel does: the event loop ends,
-// the forms are destroyed and the process exits with 0.
+// the forms are destroyed and the process exits with 0; so do the other signals that would
+// end it silently (SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, the real-time signals, ...). SIGPIPE
+// is ignored from then on.
 //
 // A signal handler may do next to nothing, so it only writes the signal into a socket that
 // the event loop watches; the loop then ends on the user-interface thread. The default

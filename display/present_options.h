@@ -29,7 +29,8 @@ struct PresentOptions {
     // compositor chooses where it maximises the window.
     std::string waylandOutput = {};
     // Whether fields meant for the Wayland compositor may go to its XWayland where the
-    // compositor shows nothing of them: only where the toolkit's windows are on X.
+    // compositor shows nothing of them: not where the command line insisted on the compositor,
+    // and only where the toolkit's windows are on X.
     bool xwaylandFallback = false;
     // Why fields meant for the compositor are on X (XWayland) all the same, and the interface
     // the compositor lacks where that is why.

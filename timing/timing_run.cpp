@@ -42,6 +42,7 @@ std::unique_ptr<TProjektionsfenster> openProjectionWindow(const TimingArguments&
     options.server = choice.server;
     options.fallback = choice.fallback;
     options.missingInterface = choice.missingInterface;
+    options.xwaylandFallback = !choice.waylandForced;
     QScreen* monitor = nullptr;
     if (arguments.monitor) {
         if (choice.server == DisplayServer::Wayland) {

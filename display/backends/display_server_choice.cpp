@@ -13,7 +13,8 @@ FieldsChoice chooseDisplayServer(std::optional<DisplayServer> forced) {
     }
     try {
         checkWaylandFieldsUsable();
-        return {.server = DisplayServer::Wayland};
+        return {.server = DisplayServer::Wayland,
+                .waylandForced = forced == DisplayServer::Wayland};
     } catch (const WaylandUnusableError& error) {
         // Without an X display to fall back on, why the compositor was refused is the one
         // thing the operator needs to know.

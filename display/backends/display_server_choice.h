@@ -14,6 +14,9 @@ struct FieldsChoice {
     WaylandFallback fallback = WaylandFallback::None;
     // The interface the compositor lacks, where that is why.
     std::string missingInterface = {};
+    // Whether the command line insisted on the Wayland compositor: the fields are then on it,
+    // or nowhere, never on its XWayland.
+    bool waylandForced = false;
 };
 
 // The display server the fields are shown on: `forced` where the command line names one;

@@ -44,7 +44,8 @@ PresentOptions withScreenRate(PresentOptions options, const QScreen* screen) {
 // them, on its XWayland where the toolkit's windows are there.
 std::unique_ptr<FieldBackend> makeBackend(PresentOptions options, const QScreen* screen,
                                           QtFieldWindow& window1, QtFieldWindow& window2) {
-    options.xwaylandFallback = QGuiApplication::platformName() == QStringLiteral("xcb");
+    options.xwaylandFallback =
+        options.xwaylandFallback && QGuiApplication::platformName() == QStringLiteral("xcb");
     return makeFieldBackend(withScreenRate(options, screen), window1, window2);
 }
 

@@ -28,8 +28,10 @@ namespace bounce {
 //   (PresentSpacing).
 // - Shared memory: always, two wl_shm buffers a field, in turn.
 // - Buffer scale: yes, the output's, so that each pixel of a buffer is one of the display's.
-// - A lost output is not followed: an output the compositor removes goes unnoticed. A lost
-//   compositor is noticed (connectionLost).
+// - A lost output is followed: where the window's output (the one asked for by name, or else
+//   the compositor's first) goes away during a run, the run goes on and its clock is
+//   WaylandDisplayGone; where an output of the name asked for comes back, the window fills it
+//   again. A lost compositor is noticed (connectionLost).
 // - The pointer over the fields' window, the first seat's, is hidden during a run
 //   (setPointerHidden).
 // - No compositing manager to bypass: the compositor composes the subsurfaces itself.

@@ -457,8 +457,27 @@ TEST_F(OnTheDesktop, ARunPausedForAnotherProgramSaysForHowLong) {
     XFlush(x.display());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
-                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
+                         ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2,
+                                           SIGALRM, SIGPROF, SIGRTMIN, SIGRTMAX),
+                         [](const auto& info) {
+                             return info.param == SIGRTMIN ? std::string("RTMIN")
+                                    : info.param == SIGRTMAX
+                                        ? std::string("RTMAX")
+                                        : std::string(sigabbrev_np(info.param));
+                         });
+
+// A closed pipe means nothing to the program: SIGPIPE during a run leaves it running, and the
+// run ends with its line when the program is ended.
+TEST_F(OnTheDesktop, SigpipeDuringARunLeavesItRunning) {
+    start();
+    startARun();
+    kill(program->pid(), SIGPIPE);
+    // The program is still there to be ended, and its run with it.
+    kill(program->pid(), SIGTERM);
+    expectEndsWith(0);
+    EXPECT_EQ(runLines(program->err()).size(), 1u) << program->err();
+}
 
 class EndedBySignalInTheColourDialog : public OnTheDesktop,
                                        public ::testing::WithParamInterface<int> {};
