@@ -1,5 +1,7 @@
 #include "display/compositor_refresh.h"
 
+#include <algorithm>
+
 namespace bounce {
 
 namespace {
@@ -8,6 +10,13 @@ namespace {
 // its place on the grid.
 std::uint64_t wholePeriods(std::uint64_t elapsedNs, std::uint32_t refreshNs) {
     return (elapsedNs + refreshNs / 2) / refreshNs;
+}
+
+// The refreshes of the grid from the anchor to a present `elapsedNs` after it: the last one at
+// or before its time, as a display's refresh comes before the light it starts, or one that
+// comes up to a quarter of a period after it, as a time taken a little early jitters.
+std::uint64_t refreshesSince(std::uint64_t elapsedNs, std::uint32_t refreshNs) {
+    return (elapsedNs + refreshNs / 4) / refreshNs;
 }
 
 std::uint64_t distance(std::uint64_t a, std::uint64_t b) {
@@ -24,7 +33,7 @@ bool counterAgrees(std::uint64_t counterStep, std::uint64_t apartNs, std::uint32
     return distance(counted, apartNs) * 4 <= std::uint64_t{refreshNs} * 3;
 }
 
-ReachedRefresh RefreshReckoning::byTimes(const PresentedFeedback& feedback) const {
+ReachedRefresh RefreshReckoning::byTimes(const PresentedFeedback& feedback) {
     if (!last_) {
         const std::uint64_t counter =
             feedback.refreshNs > 0 ? wholePeriods(feedback.timeNs, feedback.refreshNs) : 1;
@@ -33,16 +42,21 @@ ReachedRefresh RefreshReckoning::byTimes(const PresentedFeedback& feedback) cons
     if (feedback.refreshNs == 0) {
         return {.counter = last_->counter + 1, .timeNs = feedback.timeNs, .seq = feedback.seq};
     }
-    const std::uint64_t elapsed =
-        feedback.timeNs > last_->timeNs ? feedback.timeNs - last_->timeNs : 0;
+    if (!anchor_ || anchorPeriodNs_ != feedback.refreshNs || feedback.timeNs < anchor_->timeNs) {
+        anchor_ = last_;
+        anchorPeriodNs_ = feedback.refreshNs;
+    }
+    std::uint64_t counter =
+        anchor_->counter + refreshesSince(feedback.timeNs - anchor_->timeNs, feedback.refreshNs);
     // Presents whose times differ at all reached different refreshes, however short the
     // period the compositor names: a compositor that repaints faster than it says (weston's X11
     // backend) still shows each on a refresh of its own.
-    std::uint64_t periods = wholePeriods(elapsed, feedback.refreshNs);
-    if (periods == 0 && elapsed > 0) {
-        periods = 1;
+    if (feedback.timeNs > last_->timeNs) {
+        counter = std::max(counter, last_->counter + 1);
+    } else {
+        counter = last_->counter;
     }
-    return {.counter = last_->counter + periods, .timeNs = feedback.timeNs, .seq = feedback.seq};
+    return {.counter = counter, .timeNs = feedback.timeNs, .seq = feedback.seq};
 }
 
 ReachedRefresh RefreshReckoning::reached(const PresentedFeedback& feedback) {

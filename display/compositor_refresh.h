@@ -55,6 +55,13 @@ bool counterAgrees(std::uint64_t counterStep, std::uint64_t apartNs, std::uint32
 // the counter is used while it agrees with the times and the period, and once it has not, the
 // times in refresh periods are, from then on. Without a counter, and without a period either,
 // each present is taken to show on the refresh after the previous one.
+//
+// By the times, a present reached the last refresh of the period's grid at or before its time
+// (or up to a quarter of a period after it, for a time taken a little early), the grid laid
+// from the first present counted so (the anchor): a present that a compositor's own timer
+// showed late on a busy machine moves no present after it. A present whose time differs from
+// the previous one's reached a later refresh all the same. A period that changes lays the grid
+// afresh.
 class RefreshReckoning {
   public:
     // The refresh the present that `feedback` answers reached; the next one counts on from it.
@@ -67,9 +74,12 @@ class RefreshReckoning {
     const std::optional<CounterDisagreement>& disagreement() const { return disagreement_; }
 
   private:
-    ReachedRefresh byTimes(const PresentedFeedback& feedback) const;
+    ReachedRefresh byTimes(const PresentedFeedback& feedback);
 
     std::optional<ReachedRefresh> last_;
+    // Where the grid of refreshes by the times is laid from, and with which period.
+    std::optional<ReachedRefresh> anchor_;
+    std::uint32_t anchorPeriodNs_ = 0;
     RefreshCount count_ = RefreshCount::Counter;
     std::optional<CounterDisagreement> disagreement_;
 };
