@@ -172,6 +172,16 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         }
 
         hauptformular.attach(okBottomDlg, monitoreichen, engine);
+        // The operator's windows stay in front of the projection window, so that a click on it
+        // never hides the panel that stops a run.
+        for (QWidget* form : {static_cast<QWidget*>(&hauptformular),
+                              static_cast<QWidget*>(&okBottomDlg),
+                              static_cast<QWidget*>(&monitoreichen)}) {
+            projektionsfenster.keepInFront(*form);
+        }
+        if (form5) {
+            projektionsfenster.keepInFront(*form5);
+        }
         // A signal during start-up ended no more than the loop of an error box, if one was
         // open; the program ends now as it would have from the panel, which never shows.
         if (terminationSignals.anyArrived()) {

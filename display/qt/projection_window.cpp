@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QSocketNotifier>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 
@@ -83,6 +84,11 @@ TProjektionsfenster::TProjektionsfenster(const ProjectionFields& fields,
                 returnTo(*added);
             }
         });
+    }
+    // A click on the window leaves the keyboard with the operator's window that had it, so
+    // that the panel's keys still stop a run.
+    if (!backend_->hasOwnWindow()) {
+        setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     }
     setObjectName(QStringLiteral("Projektionsfenster"));
     setWindowTitle(QStringLiteral("Projektionsfenster"));
@@ -212,6 +218,17 @@ void TProjektionsfenster::showMaximisedAndSetUp(const SetUpFailureHandler& onFai
             }
         }
     }
+}
+
+void TProjektionsfenster::keepInFront(QWidget& form) {
+    if (backend_->hasOwnWindow()) {
+        return;
+    }
+    // Only a dialog's window is said to belong to another (WM_TRANSIENT_FOR on X).
+    form.setWindowFlags((form.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    winId();
+    form.winId();
+    form.windowHandle()->setTransientParent(windowHandle());
 }
 
 void TProjektionsfenster::closeEvent(QCloseEvent* event) {

@@ -89,6 +89,12 @@ class TProjektionsfenster : public QWidget {
     // Whether the fields lie in a window of their own on the compositor rather than in this
     // widget, which then never shows.
     bool hasOwnWindow() const { return backend_->hasOwnWindow(); }
+
+    // Keeps `form`, one of the operator's windows, in front of this one whatever the operator
+    // clicks: the window manager is told that it belongs to this window, as a dialog does.
+    // Nothing where the fields lie in a window of their own, on a connection the forms do not
+    // share. Call before the form first shows.
+    void keepInFront(QWidget& form);
     // The descriptor of that window's connection, or -1 where the fields have none of their own.
     int ownWindowDescriptor() const { return backend_->eventDescriptor(); }
 

@@ -467,6 +467,27 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
                                         : std::string(sigabbrev_np(info.param));
                          });
 
+// A click on the black projection window during a run, where the operator may well click,
+// leaves the panel in front of it and the keyboard with the panel: its keys still stop the run.
+TEST_F(OnTheDesktop, AClickOnTheProjectionWindowLeavesThePanelInFrontAndItsKeysStopTheRun) {
+    start();
+    startARun();
+    // Bottom right of the window: black, clear of the fields and the panel of every deliverable.
+    const Point origin = x.clientOrigin(projection);
+    xdotool({"mousemove", std::to_string(origin.x + 1150), std::to_string(origin.y + 900), "click",
+             "1"});
+    // Typed to whichever window has the keyboard now, as a person types after a click.
+    xdotool({"key", "alt+s"});
+    ASSERT_TRUE(eventually([&] { return runLines(program->err()).size() == 1; }))
+        << "Alt+S after a click on the projection window did not stop the run: " << program->err();
+    EXPECT_EQ(x.activeWindow(), panel);
+    const std::vector<Window> stacking = x.stackingOrder();
+    const auto placeOf = [&stacking](Window window) {
+        return std::find(stacking.begin(), stacking.end(), window) - stacking.begin();
+    };
+    EXPECT_GT(placeOf(panel), placeOf(projection)) << "the panel lies behind the projection window";
+}
+
 // A closed pipe means nothing to the program: SIGPIPE during a run leaves it running, and the
 // run ends with its line when the program is ended.
 TEST_F(OnTheDesktop, SigpipeDuringARunLeavesItRunning) {

@@ -149,6 +149,12 @@ std::optional<Window> XSession::activeWindow() {
     return static_cast<Window>(v[0]);
 }
 
+std::vector<Window> XSession::stackingOrder() {
+    const std::vector<long> v =
+        cardinals(display_, DefaultRootWindow(display_), "_NET_CLIENT_LIST_STACKING");
+    return std::vector<Window>(v.begin(), v.end());
+}
+
 std::vector<int> XSession::outerRect(Window window) {
     const Point origin = clientOrigin(window);
     const Point size = clientSize(window);

@@ -45,6 +45,8 @@ class XSession {
     Point clientSize(Window window);
     FrameExtents frameExtents(Window window);
     std::optional<Window> activeWindow();
+    // The window manager's windows from the bottom of its stack to the top.
+    std::vector<Window> stackingOrder();
     // The screen rectangle of a window with its frame: left, top, width, height.
     std::vector<int> outerRect(Window window);
     // Asks the window to close, as a click on its frame's close box does.
