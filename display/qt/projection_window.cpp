@@ -12,6 +12,7 @@
 
 #include "display/backends/field_backends.h"
 #include "display/qt/monitor_screen.h"
+#include "display/qt/window_frame.h"
 #include "display/timing_report.h"
 
 namespace bounce {
@@ -229,6 +230,25 @@ void TProjektionsfenster::keepInFront(QWidget& form) {
     winId();
     form.winId();
     form.windowHandle()->setTransientParent(windowHandle());
+}
+
+void TProjektionsfenster::fillScreenWhereTiled() {
+    if (backend_->hasOwnWindow() || isFullScreen() ||
+        !windowState().testFlag(Qt::WindowMaximized)) {
+        return;
+    }
+    // A window manager that frames the window announces its frame; one that maximises it
+    // without a frame leaves it the whole available area. Neither is true of a tiled window.
+    const QRect available = screen()->availableGeometry();
+    if (!announcedFrame(*this) && geometry() != available && available.contains(geometry())) {
+        // Not showFullScreen, which would activate the window, which takes no focus.
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    }
+}
+
+void TProjektionsfenster::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fillScreenWhereTiled();
 }
 
 void TProjektionsfenster::closeEvent(QCloseEvent* event) {

@@ -108,9 +108,13 @@ class TProjektionsfenster : public QWidget {
     // Closing through the frame only hides the window; the program goes on.
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void setPointer(Pointer pointer);
+    // A tiling window manager (sway) tiles the window, a title bar and border around it,
+    // rather than maximising it as asked: it then covers its screen, full-screen.
+    void fillScreenWhereTiled();
     NativeWindow nativeWindow();
     void watchOwnWindow();
     void returnTo(QScreen& monitor);
