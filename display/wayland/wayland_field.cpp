@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "display/answer_deadline.h"
+#include "display/geometry.h"
 #include "display/wayland/protocols/presentation-time-client-protocol.h"
 #include "display/wayland/wayland_connection.h"
 #include "display/wayland/wayland_projection_window.h"
@@ -47,6 +48,12 @@ void copyOpaque(const std::uint8_t* from, std::size_t fromStride, std::uint8_t* 
             std::memcpy(target + static_cast<std::size_t>(x) * 4, &pixel, 4);
         }
     }
+}
+
+// The part of a field `width` x `height` that a buffer holds at its inset (x, y): the field
+// clipped to the buffer.
+Rect shownPart(int x, int y, int width, int height, const ShmBuffer& buffer) {
+    return Rect{x, y, width, height}.intersected({0, 0, buffer.width(), buffer.height()});
 }
 
 WaylandField& fieldOf(void* data) {
@@ -156,13 +163,12 @@ ShmBuffer* WaylandField::freeBuffer() {
 
 void WaylandField::show(const Surface& surface, ShmBuffer& buffer) {
     // The inset and what the buffer has beyond the field stay black from the buffer's making.
-    const int rows = std::min(surface.height(), buffer.height() - inset_.y);
-    const int columns = std::min(surface.width(), buffer.width() - inset_.x);
+    const Rect part = shownPart(inset_.x, inset_.y, surface.width(), surface.height(), buffer);
     const std::size_t stride = static_cast<std::size_t>(buffer.stride());
     copyOpaque(surface.scanline(0), static_cast<std::size_t>(surface.pitch()),
                buffer.pixels() + static_cast<std::size_t>(inset_.y) * stride +
                    static_cast<std::size_t>(inset_.x) * 4,
-               stride, columns, rows);
+               stride, part.width, part.height);
     attach(buffer);
 }
 
@@ -256,6 +262,7 @@ void WaylandField::moveInset(Inset inset, int left, int top) {
     // Synchronised, the subsurface's commit waits for the window's, which also moves it.
     wl_subsurface_set_sync(subsurface_);
     if (shown != nullptr) {
+        const Rect part = shownPart(inset.x, inset.y, width_, height_, *buffers_[0]);
         const std::size_t fromStride = static_cast<std::size_t>(shown->stride());
         const std::size_t toStride = static_cast<std::size_t>(buffers_[0]->stride());
         copyOpaque(shown->pixels() + static_cast<std::size_t>(before.y) * fromStride +
@@ -263,8 +270,7 @@ void WaylandField::moveInset(Inset inset, int left, int top) {
                    fromStride,
                    buffers_[0]->pixels() + static_cast<std::size_t>(inset.y) * toStride +
                        static_cast<std::size_t>(inset.x) * 4,
-                   toStride, std::min(width_, buffers_[0]->width() - inset.x),
-                   std::min(height_, buffers_[0]->height() - inset.y));
+                   toStride, part.width, part.height);
         attach(*buffers_[0]);
         wl_surface_commit(surface_);
     }

@@ -192,15 +192,18 @@ void XPresentConnection::startRun(std::uint32_t projectionWindow) {
     clock.fallback = options_.fallback;
     clock.missingInterface = options_.missingInterface;
     method_ = methodOf(clock.clock);
-    if (method_ == PresentMethod::Fallback) {
-        // The software clock runs at the display's rate where its mode gives one.
-        const BlankClock::duration period = clock.display.givesRate()
-                                                ? refreshPeriod(clock.display.modeHz)
-                                                : options_.softwarePeriod;
-        timeline_.restartSoftwareClock(period);
-        clock.softwareHz = 1.0 / std::chrono::duration<double>(period).count();
-    }
     runClock_ = clock;
+    if (method_ == PresentMethod::Fallback) {
+        restartSoftwareClockFor(clock.display);
+    }
+}
+
+void XPresentConnection::restartSoftwareClockFor(const DisplayUnderWindow& display) {
+    // The software clock runs at the display's rate where its mode gives one.
+    const BlankClock::duration period =
+        display.givesRate() ? refreshPeriod(display.modeHz) : options_.softwarePeriod;
+    timeline_.restartSoftwareClock(period);
+    runClock_.softwareHz = 1.0 / std::chrono::duration<double>(period).count();
 }
 
 void XPresentConnection::followDisplay() {
@@ -218,11 +221,8 @@ void XPresentConnection::followDisplay() {
     }
     // At the rate of the display that shows the window now, where one does and gives a rate.
     const DisplayUnderWindow& rated = now.onDisplay && now.givesRate() ? now : runClock_.display;
-    const BlankClock::duration period =
-        rated.givesRate() ? refreshPeriod(rated.modeHz) : options_.softwarePeriod;
     if (method_ == PresentMethod::Present || rated.modeHz != runClock_.display.modeHz) {
-        timeline_.restartSoftwareClock(period);
-        runClock_.softwareHz = 1.0 / std::chrono::duration<double>(period).count();
+        restartSoftwareClockFor(rated);
     }
     method_ = PresentMethod::Fallback;
     runClock_.clock = PacingClock::SoftwareDisplayGone;

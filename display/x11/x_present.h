@@ -96,6 +96,9 @@ class XPresentConnection {
     void sync();
 
   private:
+    // Restarts the software clock at the rate of `display`, or at the options' period where
+    // its mode gives none.
+    void restartSoftwareClockFor(const DisplayUnderWindow& display);
     // The rate of the server's blank clock for `field`'s window, from the times it reports for
     // a few blanks; 0 where it reports none.
     double measureServerClock(XField& field);
