@@ -44,15 +44,30 @@ constexpr int kEnded = 0;
 constexpr int kCannotShow = 1;
 
 // The desktop's scale for the forms on `screen`.
-double formScaleOn(const ScaleSettings& settings, QScreen* screen) {
+// The desktop's scale for the forms on `screen`, where they can take it; 1 otherwise, said in
+// one line, so that no setting leaves the operator a panel too small to read or too large for
+// the monitor.
+double formScaleOn(const ScaleSettings& settings, QScreen* screen, std::string_view program,
+                   const FormLayout& panel) {
     if (screen == nullptr) {
         return 1.0;
     }
     const QByteArray name = screen->name().toUtf8();
-    return desktopScale(settings,
-                        {.name = std::string_view(name.constData(), name.size()),
-                         .index = static_cast<int>(QGuiApplication::screens().indexOf(screen)),
-                         .logicalDpi = screen->logicalDotsPerInch()});
+    const double scale = desktopScale(
+        settings, {.name = std::string_view(name.constData(), name.size()),
+                   .index = static_cast<int>(QGuiApplication::screens().indexOf(screen)),
+                   .logicalDpi = screen->logicalDotsPerInch()});
+    const QRect room = screen->availableGeometry();
+    if (formsFitAt(scale, panel.clientWidth, panel.clientHeight, room.width(), room.height())) {
+        return scale;
+    }
+    std::fprintf(stderr,
+                 "%.*s: die Skalierung %s der Arbeitsfläche wird nicht genommen: sie muss "
+                 "zwischen %s und %s liegen, und das Bedienfeld muss auf seinen Monitor passen; "
+                 "die Formulare bleiben in ihrer eigenen Größe.\n",
+                 static_cast<int>(program.size()), program.data(), scaleText(scale).c_str(),
+                 scaleText(kLeastFormScale).c_str(), scaleText(kMostFormScale).c_str());
+    return 1.0;
 }
 
 void sayWhy(std::string_view program, const std::string& reason) {
@@ -125,7 +140,7 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
     }
     // The panel and the dialogs keep off the subject's monitor where there is another.
     setOperatorScreen(operatorScreenBeside(monitor));
-    setFormScale(formScaleOn(scaleSettings, operatorScreen()));
+    setFormScale(formScaleOn(scaleSettings, operatorScreen(), program, profile.forms.panel));
     const std::unique_ptr<AlertSound> bell = makeDesktopBell();
 
     SteadyMillisecondClock clock;
@@ -174,9 +189,9 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
         hauptformular.attach(okBottomDlg, monitoreichen, engine);
         // The operator's windows stay in front of the projection window, so that a click on it
         // never hides the panel that stops a run.
-        for (QWidget* form : {static_cast<QWidget*>(&hauptformular),
-                              static_cast<QWidget*>(&okBottomDlg),
-                              static_cast<QWidget*>(&monitoreichen)}) {
+        for (QWidget* form :
+             {static_cast<QWidget*>(&hauptformular), static_cast<QWidget*>(&okBottomDlg),
+              static_cast<QWidget*>(&monitoreichen)}) {
             projektionsfenster.keepInFront(*form);
         }
         if (form5) {

@@ -1,5 +1,6 @@
 #include "app/desktop_scale.h"
 
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <vector>
@@ -52,6 +53,17 @@ std::optional<double> screenFactor(std::string_view factors, const ScaledScreen&
 }
 
 }  // namespace
+
+bool formsFitAt(double scale, int panelWidth, int panelHeight, int screenWidth, int screenHeight) {
+    return scale >= kLeastFormScale && scale <= kMostFormScale &&
+           panelWidth * scale <= screenWidth && panelHeight * scale <= screenHeight;
+}
+
+std::string scaleText(double scale) {
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), scale).ptr;
+    return std::string(text.data(), end);
+}
 
 ScaleSettings readScaleSettings() {
     return {.scaleFactor = environment("QT_SCALE_FACTOR"),

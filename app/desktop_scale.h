@@ -33,4 +33,17 @@ struct ScaledScreen {
 // positive number counts as not given.
 double desktopScale(const ScaleSettings& settings, const ScaledScreen& screen);
 
+// The scales at which the forms can be shown: below, their captions' pixels vanish; above, a
+// form would take more memory and time than any screen it could lie on.
+inline constexpr double kLeastFormScale = 0.5;
+inline constexpr double kMostFormScale = 8.0;
+
+// Whether the forms can take `scale`: it lies from kLeastFormScale to kMostFormScale, and the
+// panel, `panelWidth` x `panelHeight` pixels at a scale of 1, fits `screenWidth` x
+// `screenHeight` at it.
+bool formsFitAt(double scale, int panelWidth, int panelHeight, int screenWidth, int screenHeight);
+
+// "1.5", "1e+308", "inf": a scale as the user wrote it, in the same words in every locale.
+std::string scaleText(double scale);
+
 }  // namespace bounce

@@ -783,6 +783,8 @@ struct ScalingCase {
     const char* resources;
     // Device pixels of the forms for one pixel of their layouts.
     double scale;
+    // The scale the desktop asks for, where the forms cannot take it and say so instead.
+    const char* refused = nullptr;
 };
 
 class Scaling : public OnTheDesktop, public ::testing::WithParamInterface<ScalingCase> {
@@ -886,6 +888,16 @@ TEST_P(Scaling, ScalesThePanelAndLeavesTheFieldsAtTheirPixelSizesAndPlaces) {
     // At its scaled place: the test's screen of 2560 x 1600 has room for it.
     expectPanelAt(expected);
     expectCalibrationLightsTheFieldsExactly();
+    const std::string refusal =
+        GetParam().refused == nullptr
+            ? std::string()
+            : deliverable + ": die Skalierung " + GetParam().refused +
+                  " der Arbeitsfläche wird nicht genommen: sie muss zwischen 0.5 und 8 liegen, "
+                  "und das Bedienfeld muss auf seinen Monitor passen; die Formulare bleiben in "
+                  "ihrer eigenen Größe.";
+    const std::vector<std::string> said = lines(program->err());
+    EXPECT_EQ(std::count(said.begin(), said.end(), refusal), GetParam().refused ? 1 : 0)
+        << program->err();
 }
 
 // A HiDPI operator's monitor beside a subject's monitor of 1x (the CTest entry splits its screen
@@ -919,7 +931,22 @@ INSTANTIATE_TEST_SUITE_P(
         ScalingCase{"DpiWithHighDpiScalingOff",
                     {{"QT_ENABLE_HIGHDPI_SCALING", "0"}},
                     "Xft.dpi:\t192\n",
-                    1.0}),
+                    1.0},
+        // Settings no form can be shown at are said and left alone: the forms keep their own
+        // size, and take no more memory or time than at it.
+        // Times the screen's 96 dpi over 96, beyond the largest number there is.
+        ScalingCase{"HugeQtScaleFactor", {{"QT_SCALE_FACTOR", "1e308"}}, nullptr, 1.0, "inf"},
+        ScalingCase{"InfiniteQtScaleFactor", {{"QT_SCALE_FACTOR", "inf"}}, nullptr, 1.0, "inf"},
+        ScalingCase{"TinyQtScaleFactor", {{"QT_SCALE_FACTOR", "1e-308"}}, nullptr, 1.0, "1e-308"},
+        ScalingCase{"HugeScreenScaleFactor",
+                    {{"QT_SCREEN_SCALE_FACTORS", "1e308"}},
+                    nullptr,
+                    1.0,
+                    "1e+308"},
+        ScalingCase{"TinyXResourceDpi", {}, "Xft.dpi:\t1\n", 1.0, "0.010416666666666666"},
+        ScalingCase{"HugeXResourceDpi", {}, "Xft.dpi:\t100000\n", 1.0, "1041.6666666666667"},
+        // At 8 every deliverable's panel would be taller than the test's screen of 1600 pixels.
+        ScalingCase{"APanelTallerThanItsMonitor", {{"QT_SCALE_FACTOR", "8"}}, nullptr, 1.0, "8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
