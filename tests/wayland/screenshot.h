@@ -6,7 +6,7 @@
 
 namespace bounce::testing {
 
-// The compositor's output as weston-screenshooter saves it: 8-bit red, green and blue a pixel.
+// The compositor's output as a test sees it: 8-bit red, green and blue a pixel.
 struct Screenshot {
     int width = 0;
     int height = 0;
@@ -16,8 +16,18 @@ struct Screenshot {
     std::uint32_t at(int x, int y) const;
 };
 
-// Runs weston-screenshooter in a folder of its own and reads the PNG it saves there; nothing
-// where it saved none.
+// The compositor's output, from where the compositor's script says it is to be read: where
+// COMPOSITOR_SCREENSHOT is xwd (scripts/with-compositor --nested), the window on the Xvfb
+// COMPOSITOR_INPUT_DISPLAY that COMPOSITOR_SCREENSHOT_WINDOW names, which shows the output
+// pixel for pixel, read with xwd; else weston's output, read with weston-screenshooter in a
+// folder of its own. Nothing where no picture came.
 std::optional<Screenshot> takeScreenshot();
+
+// Whether the X server the compositor is drawn into shows a pointer of its own over the
+// compositor's window: a nested KWin hands it the pointer's image to draw, as a display's
+// cursor plane would, where weston and mutter draw the pointer into their output and leave the
+// server's own pointer blank. A screenshot does not show the server's pointer. Nothing where
+// there is no such server or it cannot be asked.
+std::optional<bool> inputDisplayShowsPointer();
 
 }  // namespace bounce::testing

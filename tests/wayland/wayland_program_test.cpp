@@ -1,9 +1,14 @@
-// The real program on a Wayland compositor (weston drawn into a private Xvfb, whose keyboard and
-// pointer are weston's), its fields in their own window on the compositor, driven with keys and
-// clicks as an operator drives it and checked by the compositor's output, pixel for pixel.
+// The real program on a Wayland compositor drawn into a private Xvfb, whose keyboard and pointer
+// are the compositor's (weston, or mutter or KWin nested), its fields in their own window on
+// the compositor or on its XWayland, driven with keys and clicks as an operator drives it and
+// checked by the compositor's output, pixel for pixel.
 //
-//   wayland_program_test <deliverable> <program>   (inside scripts/with-weston --input; the
-//   WaylandMonitor tests with --outputs 2)
+//   wayland_program_test <deliverable> <program> <clock>
+//
+// inside scripts/with-weston --input (the WaylandMonitor tests with --outputs 2) or
+// scripts/with-compositor mutter|kwin --nested. <clock> is the clock the stop line of a run must
+// name on that compositor, in its words, e.g. "present (Wayland: the compositor's own timer, not
+// the display's)".
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -17,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop_window.h"
 #include "eventually.h"
 #include "expected_deliverables.h"
 #include "expected_frames.h"
@@ -33,14 +39,12 @@ using testing::Screenshot;
 
 std::string deliverableName;
 std::string programPath;
+std::string stopLineClock;
 
 const testing::ExpectedDeliverable& expected() {
     return testing::expectedDeliverable(deliverableName);
 }
 
-// What the desktop shows where no window lies: set by the test's compositor, so that a
-// projection window that does not cover the output shows.
-constexpr std::uint32_t kDesktop = 0x204060;
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kWhite = 0xffffff;
 
@@ -49,10 +53,19 @@ constexpr std::uint32_t kWhite = 0xffffff;
 constexpr int kParkX = 1279;
 constexpr int kParkY = 1023;
 
-// xdotool on the X server whose keyboard and pointer weston reads.
+// The X server whose keyboard and pointer the compositor reads: weston's (scripts/with-weston
+// --input) or a nested compositor's (scripts/with-compositor --nested).
+const char* inputDisplay() {
+    const char* compositor = std::getenv("COMPOSITOR_INPUT_DISPLAY");
+    return compositor != nullptr ? compositor : std::getenv("WESTON_INPUT_DISPLAY");
+}
+
+// xdotool on the X server whose keyboard and pointer the compositor reads. The compositor's
+// output lies at that server's top left corner, so that its coordinates are the output's.
 void xdotool(const std::string& arguments) {
-    const char* input = std::getenv("WESTON_INPUT_DISPLAY");
-    ASSERT_NE(input, nullptr) << "not inside scripts/with-weston --input";
+    const char* input = inputDisplay();
+    ASSERT_NE(input, nullptr)
+        << "not inside scripts/with-weston --input nor scripts/with-compositor --nested";
     const std::string command = std::string("DISPLAY=") + input + " xdotool " + arguments;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
@@ -76,6 +89,55 @@ bool nearPointer(int x, int y) {
     return x >= kParkX - 32 && y >= kParkY - 32;
 }
 
+// The output as the compositor shows it before the program starts, with no window on it: its
+// desktop, whose colours are the compositor's own (the colour scripts/with-weston --background
+// gives weston, mutter's gradient, a desktop window's), and the pointer where it then was.
+std::optional<Screenshot> desktop;
+
+// Where the compositor shows no desktop of its own, WAYLAND_TEST_DESKTOP_WINDOW (0xRRGGBB) has
+// the test show one on the compositor's XWayland, as a desktop's shell would.
+std::unique_ptr<testing::DesktopWindow> desktopWindow;
+
+// Keeps the output as it shows before the program starts, once two screenshots in a row agree.
+void takeDesktop() {
+    if (const char* colour = std::getenv("WAYLAND_TEST_DESKTOP_WINDOW");
+        colour != nullptr && !desktopWindow) {
+        const auto rgb = static_cast<std::uint32_t>(std::strtoul(colour, nullptr, 16));
+        desktopWindow = testing::DesktopWindow::show(rgb);
+        ASSERT_TRUE(desktopWindow) << "no desktop window on the X server DISPLAY names";
+        ASSERT_TRUE(eventually(
+            [rgb] {
+                const std::optional<Screenshot> shot = testing::takeScreenshot();
+                return shot && shot->at(shot->width / 2, shot->height / 2) == rgb;
+            },
+            15))
+            << "the desktop window does not show";
+    }
+    std::optional<Screenshot> previous;
+    ASSERT_TRUE(eventually(
+        [&] {
+            std::optional<Screenshot> shot = testing::takeScreenshot();
+            const bool steady = shot && previous && shot->rgb == previous->rgb;
+            previous = std::move(shot);
+            return steady;
+        },
+        15))
+        << "the output does not settle";
+    desktop = std::move(previous);
+}
+
+// Whether (x, y) shows the desktop: the pixel the desktop showed there, unless that was the
+// black or white of the projection window and the fields, or the pointer's, which show
+// anywhere.
+bool onDesktop(const Screenshot& shot, int x, int y) {
+    if (!desktop || desktop->width != shot.width || desktop->height != shot.height ||
+        nearPointer(x, y)) {
+        return false;
+    }
+    const std::uint32_t shown = desktop->at(x, y);
+    return shown != kBlack && shown != kWhite && shot.at(x, y) == shown;
+}
+
 // The bounding box of what a form shows: the pixels that are neither the projection window's
 // black, nor a field's white, nor the desktop, outside the fields, whose stimuli have greys of
 // their own. A form is larger than a field each way, so that what lies outside them still
@@ -89,15 +151,19 @@ struct Box {
     int height() const { return bottom - top + 1; }
 };
 
+// Whether (x, y) shows what the box of the forms counts.
+bool isFormPixel(const Screenshot& shot, int x, int y) {
+    const std::uint32_t pixel = shot.at(x, y);
+    const bool onField = inside(expected().DXDraw1, x, y) || inside(expected().DXDraw2, x, y);
+    return pixel != kBlack && pixel != kWhite && !onDesktop(shot, x, y) && !nearPointer(x, y) &&
+           !onField;
+}
+
 Box formsBox(const Screenshot& shot) {
     Box box{shot.width, shot.height, -1, -1};
     for (int y = 0; y < shot.height; ++y) {
         for (int x = 0; x < shot.width; ++x) {
-            const std::uint32_t pixel = shot.at(x, y);
-            const bool onField =
-                inside(expected().DXDraw1, x, y) || inside(expected().DXDraw2, x, y);
-            if (pixel != kBlack && pixel != kWhite && pixel != kDesktop && !nearPointer(x, y) &&
-                !onField) {
+            if (isFormPixel(shot, x, y)) {
                 box.left = std::min(box.left, x);
                 box.top = std::min(box.top, y);
                 box.right = std::max(box.right, x);
@@ -108,10 +174,35 @@ Box formsBox(const Screenshot& shot) {
     return box;
 }
 
+// Whether the row from (x, y) on shows a dotted line of `length` pixels, a dark and a light one
+// by turns, as Qt draws the frame of the button that has the keyboard focus.
+bool dottedLine(const Screenshot& shot, int x, int y, int length) {
+    const auto dark = [](std::uint32_t pixel) {
+        return (pixel >> 16 & 0xff) < 0x40 && (pixel >> 8 & 0xff) < 0x40 && (pixel & 0xff) < 0x40;
+    };
+    const auto light = [](std::uint32_t pixel) {
+        return (pixel >> 16 & 0xff) > 0xc0 && (pixel >> 8 & 0xff) > 0xc0 && (pixel & 0xff) > 0xc0;
+    };
+    if (x + length > shot.width) {
+        return false;
+    }
+    const bool darkFirst = dark(shot.at(x, y));
+    for (int i = 0; i < length; ++i) {
+        const std::uint32_t pixel = shot.at(x + i, y);
+        if ((i % 2 == 0) == darkFirst ? !dark(pixel) : !light(pixel)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Whether the forms show one window, the active one: the compositor gives the keyboard to the
-// projection window first, which takes no keys, and then to the panel, which shows it by its
-// title's black letters (grey where it is not active, in Qt's own frame as in XWayland's). The
-// title stands in the middle of the frame's top; the frame's buttons at its ends stay black.
+// projection window first, which takes no keys, and then to the panel. The panel shows it by its
+// title's black letters (grey where it is not active, in Qt's own frame as in weston's XWayland
+// frames); the title stands in the middle of the frame's top, and the frame's buttons at its
+// ends stay black. mutter's X frames write their titles in a dark grey either way, and KWin,
+// whose decorations are not installed here, gives the forms no frames: there the panel shows
+// it by the dotted frame of its focused button, which Qt draws only in the active window.
 bool oneActiveForm(const Screenshot& shot) {
     const Box forms = formsBox(shot);
     if (forms.width() < 100) {
@@ -121,6 +212,15 @@ bool oneActiveForm(const Screenshot& shot) {
         for (int x = forms.left + forms.width() * 35 / 100; x < forms.left + forms.width() * 6 / 10;
              ++x) {
             if (shot.at(x, y) == kBlack) {
+                return true;
+            }
+        }
+    }
+    // The panel's buttons are wider than 60 pixels, their focus frames some 8 pixels less.
+    constexpr int kDots = 40;
+    for (int y = forms.top; y <= forms.bottom; ++y) {
+        for (int x = forms.left; x + kDots <= forms.right + 1; ++x) {
+            if (dottedLine(shot, x, y, kDots)) {
                 return true;
             }
         }
@@ -151,14 +251,20 @@ std::string described(int x, int y, std::uint32_t shown, std::uint32_t wanted) {
 class WaylandProgram : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The pointer rests where it will while the screen is read.
+        xdotool("mousemove " + std::to_string(kParkX) + " " + std::to_string(kParkY));
+        takeDesktop();
+        if (HasFatalFailure()) {
+            return;
+        }
         program = std::make_unique<e2e::Program>(programPath, std::vector<std::string>{},
                                                  e2e::Environment{}, e2e::Output::Kept);
         // The projection window covers the whole output, and the panel shows in front of it.
         ASSERT_EQ(screenEventually([](const Screenshot& shot) -> std::string {
                       for (int y = 0; y < shot.height; ++y) {
                           for (int x = 0; x < shot.width; ++x) {
-                              if (shot.at(x, y) == kDesktop) {
-                                  return described(x, y, kDesktop, kBlack) + ": the desktop";
+                              if (onDesktop(shot, x, y)) {
+                                  return described(x, y, shot.at(x, y), kBlack) + ": the desktop";
                               }
                           }
                       }
@@ -177,8 +283,9 @@ class WaylandProgram : public ::testing::Test {
     };
 
     // Clicks the projection window where no form lies over it, which brings it in front of
-    // them. Once the screen shows it in front, the compositor has had the pointer's move to
-    // the click, which came before the click.
+    // them, unless they stay in front of it (formsStayInFront). Once the screen shows it as it
+    // then must, the compositor has had the pointer's move to the click, which came before the
+    // click.
     void raiseProjectionWindow(Click where = Click::OnBlack) {
         const std::optional<Screenshot> shot = testing::takeScreenshot();
         ASSERT_TRUE(shot);
@@ -217,13 +324,62 @@ class WaylandProgram : public ::testing::Test {
         FAIL() << "no place of the projection window to click that no form covers";
     }
 
-    // What the output must show with the projection window in front: black, and the fields
-    // where `field` says (the right one above the left). "" where it does.
+    // Whether the forms stay in front of the projection window, whatever is clicked: where the
+    // forms and the fields are on one X server (KWin's XWayland), the panel and the dialogs belong
+    // to the projection window, and the window manager keeps them in front of it. Elsewhere the
+    // projection window and the forms are windows of two servers, which no window manager holds
+    // together, and a click brings the projection window in front.
+    static bool formsStayInFront() { return std::getenv("WAYLAND_TEST_FORMS_IN_FRONT") != nullptr; }
+
+    // What the forms cover of the projection window: where they stay in front, the box of each,
+    // one of which at least must show; else nothing. Forms side by side are told apart by the
+    // columns between them that show none; the panel and a dialog stand so on KWin, where the
+    // dialog covers part of a field, which the rest of it still shows.
+    static std::optional<std::vector<Box>> formsInFront(const Screenshot& shot) {
+        if (!formsStayInFront()) {
+            return std::vector<Box>{};
+        }
+        const Box all = formsBox(shot);
+        if (all.width() <= 0) {
+            return std::nullopt;
+        }
+        std::vector<Box> boxes;
+        std::optional<Box> open;
+        for (int x = all.left; x <= all.right + 1; ++x) {
+            int top = shot.height;
+            int bottom = -1;
+            for (int y = all.top; x <= all.right && y <= all.bottom; ++y) {
+                if (isFormPixel(shot, x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+            if (bottom >= 0) {
+                if (!open) {
+                    open = Box{x, top, x, bottom};
+                }
+                open->right = x;
+                open->top = std::min(open->top, top);
+                open->bottom = std::max(open->bottom, bottom);
+            } else if (open) {
+                boxes.push_back(*open);
+                open.reset();
+            }
+        }
+        return boxes;
+    }
+
+    // What the output must show with the projection window in front, but where `forms` lie:
+    // black, and the fields where `field` says (the right one above the left). "" where it does.
     template <typename Field>
-    static std::string projectionDifference(const Screenshot& shot, Field field) {
+    static std::string projectionDifference(const Screenshot& shot, const std::vector<Box>& forms,
+                                            Field field) {
         for (int y = 0; y < shot.height; ++y) {
             for (int x = 0; x < shot.width; ++x) {
-                if (nearPointer(x, y)) {
+                const bool onForms = std::any_of(forms.begin(), forms.end(), [&](const Box& box) {
+                    return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+                });
+                if (nearPointer(x, y) || onForms) {
                     continue;
                 }
                 const std::uint32_t wanted = field(x, y);
@@ -266,6 +422,10 @@ class WaylandProgram : public ::testing::Test {
     // reaches the screen a refresh earlier, frame f or f + 1. Searches the first frames.
     static std::string runFrameDifference(const Screenshot& shot, const OperatorChoices& choices) {
         constexpr int kFramesSearched = 400;
+        const std::optional<std::vector<Box>> forms = formsInFront(shot);
+        if (!forms) {
+            return "the forms do not show in front of the projection window";
+        }
         testing::ExpectedFrames frames(expected(), PixelFormat::Xrgb8888, choices);
         std::string first;
         const Surface* previousLeft = nullptr;
@@ -279,7 +439,7 @@ class WaylandProgram : public ::testing::Test {
                     continue;
                 }
                 const std::string difference =
-                    projectionDifference(shot, [&](int x, int y) -> std::uint32_t {
+                    projectionDifference(shot, *forms, [&](int x, int y) -> std::uint32_t {
                         const ControlGeometry& r = expected().DXDraw2;
                         const ControlGeometry& l = expected().DXDraw1;
                         if (inside(r, x, y)) {
@@ -305,7 +465,9 @@ class WaylandProgram : public ::testing::Test {
     }
 
     // Starts a run of moving dots and waits for the fields to show its frames, exactly. With
-    // `pointerOverField`, the pointer rests on a field meanwhile, where it must not show.
+    // `pointerOverField`, the pointer rests on a field meanwhile, where it must not show: neither
+    // in the output, where weston and mutter draw it, nor over it on the X server it is drawn
+    // into, where a nested KWin has it drawn.
     void startMovingDots(bool pointerOverField = false) {
         const OperatorChoices choices = chooseMovingDots();
         type({"alt+s"});
@@ -314,6 +476,36 @@ class WaylandProgram : public ::testing::Test {
                       [&](const Screenshot& shot) { return runFrameDifference(shot, choices); }),
                   "")
             << program->err();
+        if (pointerOverField) {
+            std::optional<bool> shown;
+            EXPECT_TRUE(eventually([&] {
+                shown = testing::inputDisplayShowsPointer();
+                return shown == std::optional<bool>(false);
+            })) << (shown ? "the X server the compositor is drawn into shows the pointer over a "
+                            "field"
+                          : "the X server the compositor is drawn into does not say its pointer");
+        }
+    }
+
+    // Whether the stop line names the clock the compositor gives the run: after the rate, the
+    // clock in its words, and after it the end of the line or how long the run paused.
+    static std::string stopLineClockDifference(const std::string& err) {
+        std::istringstream lines(err);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("run:")) {
+                continue;
+            }
+            const std::string clock = " Hz, " + stopLineClock;
+            const std::size_t at = line.find(clock);
+            if (at == std::string::npos) {
+                return "the stop line names another clock than \"" + stopLineClock + "\"";
+            }
+            const std::string after = line.substr(at + clock.size());
+            return after.empty() || after.starts_with(", paused ")
+                       ? ""
+                       : "the clock is followed by \"" + after + "\"";
+        }
+        return "no stop line";
     }
 
     static int countOf(const std::string& text, const std::string& start) {
@@ -347,8 +539,12 @@ TEST_F(WaylandProgram, CalibrationLightsBothFieldsPixelExactAndSigtermEndsThePro
     };
     ASSERT_EQ(screenEventually(lit), "") << program->err();
     raiseProjectionWindow();
-    EXPECT_EQ(screenEventually([](const Screenshot& shot) {
-                  return projectionDifference(shot, [](int x, int y) {
+    EXPECT_EQ(screenEventually([](const Screenshot& shot) -> std::string {
+                  const std::optional<std::vector<Box>> forms = formsInFront(shot);
+                  if (!forms) {
+                      return "the forms do not show in front of the projection window";
+                  }
+                  return projectionDifference(shot, *forms, [](int x, int y) {
                       return inside(expected().DXDraw1, x, y) || inside(expected().DXDraw2, x, y)
                                  ? kWhite
                                  : kBlack;
@@ -370,9 +566,7 @@ TEST_F(WaylandProgram, ARunShowsItsFramesExactlyWithNoPointerAndSigtermEndsItWit
     EXPECT_EQ(program->waitForExit(10), std::optional<int>(0)) << program->err();
     const std::string err = program->err();
     EXPECT_EQ(countOf(err, "run:"), 1) << err;
-    EXPECT_NE(err.find("(Wayland: the compositor's own timer, not the display's)"),
-              std::string::npos)
-        << err;
+    EXPECT_EQ(stopLineClockDifference(err), "") << err;
 }
 
 TEST_F(WaylandProgram, ACompositorThatGoesAwayEndsTheRunWithItsStopLineAndTheReason) {
@@ -380,9 +574,12 @@ TEST_F(WaylandProgram, ACompositorThatGoesAwayEndsTheRunWithItsStopLineAndTheRea
     if (HasFatalFailure()) {
         return;
     }
-    const char* weston = std::getenv("WESTON_PID");
-    ASSERT_NE(weston, nullptr);
-    ASSERT_EQ(kill(std::atoi(weston), SIGKILL), 0);
+    const char* compositor = std::getenv("COMPOSITOR_PID");
+    if (compositor == nullptr) {
+        compositor = std::getenv("WESTON_PID");
+    }
+    ASSERT_NE(compositor, nullptr);
+    ASSERT_EQ(kill(std::atoi(compositor), SIGKILL), 0);
     EXPECT_EQ(program->waitForExit(10), std::optional<int>(1)) << program->err();
     const std::string err = program->err();
     EXPECT_EQ(countOf(err, "run:"), 1) << err;
@@ -402,6 +599,10 @@ TEST_F(WaylandProgram, ACompositorThatGoesAwayEndsTheRunWithItsStopLineAndTheRea
 // screen1, which it fills, and leaves screen0 to the desktop and the panel. A name the
 // compositor has no output of is said with those it has, and ends the program with exit code 2.
 TEST(WaylandMonitor, TheProjectionWindowFillsTheNamedOutput) {
+    takeDesktop();
+    if (::testing::Test::HasFatalFailure()) {
+        return;
+    }
     e2e::Program program(programPath, {"--monitor", "screen1"}, {}, e2e::Output::Kept);
     EXPECT_EQ(screenEventually([](const Screenshot& shot) -> std::string {
                   if (shot.width != 2560) {
@@ -413,7 +614,7 @@ TEST(WaylandMonitor, TheProjectionWindowFillsTheNamedOutput) {
                           if (x >= 1280 && shot.at(x, y) != kBlack) {
                               return described(x, y, shot.at(x, y), kBlack) + " on screen1";
                           }
-                          desktopShows = desktopShows || (x < 1280 && shot.at(x, y) == kDesktop);
+                          desktopShows = desktopShows || (x < 1280 && onDesktop(shot, x, y));
                       }
                   }
                   return desktopShows ? "" : "screen0 is covered";
@@ -436,11 +637,12 @@ TEST(WaylandMonitor, AnOutputThereIsNotIsSaidWithThoseThereAre) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <deliverable> <program>\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <deliverable> <program> <clock>\n", argv[0]);
         return 2;
     }
     bounce::deliverableName = argv[1];
     bounce::programPath = argv[2];
+    bounce::stopLineClock = argv[3];
     return RUN_ALL_TESTS();
 }
