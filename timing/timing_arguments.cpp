@@ -67,7 +67,8 @@ std::string timingHelp() {
            "  --help      show this help\n"
            "  --version   show the version\n"
            "Exit status: 0 on target, 1 late presents, 2 bad arguments, 3 software clock or a\n"
-           "compositor's own timer, 4 no test could be made.";
+           "compositor's own timer, 4 no test could be made, 5 the report could not be written\n"
+           "to standard output.";
 }
 
 std::string timingVersion() {

@@ -100,6 +100,8 @@ TEST(TimingArguments, HelpStartsWithTheUsageAndNamesEveryOption) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_NE(help.find("from 1 to 100000 (600 when not given)"), std::string::npos);
+    EXPECT_NE(help.find(", 5 the report could not be written\nto standard output."),
+              std::string::npos);
 }
 
 struct BadCase {
