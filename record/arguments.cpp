@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "display/escaped_text.h"
 #include "engine/option_tables.h"
 #include "engine/start_selections.h"
 #include "profiles/deliverables.h"
@@ -49,9 +50,10 @@ using Given = std::map<std::string_view, std::string_view>;
     throw UsageError(why);
 }
 
+// A value in quotes, escaped so that one from the command line keeps the message on one line.
 std::string quoted(std::string_view text) {
     std::string out(1, '"');
-    out += text;
+    out += escapedText(text);
     out += '"';
     return out;
 }
@@ -86,7 +88,7 @@ std::string_view collect(std::span<const std::string_view> arguments, Given& giv
         }
         const Option* option = findOption(argument);
         if (option == nullptr) {
-            refuse("unknown option " + std::string(argument));
+            refuse("unknown option " + escapedText(argument));
         }
         if (option->takesValue && !value) {
             if (i + 1 == arguments.size()) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/escaped_text.h"
 #include "profiles/deliverables.h"
 
 namespace bounce {
@@ -121,18 +122,18 @@ std::optional<TimingArguments> parseTimingArguments(std::span<const std::string>
             if (problem != std::errc() || end != value.data() + value.size() || steps < 1 ||
                 steps > kMostTimingSteps) {
                 error = "--steps takes a whole number from 1 to " +
-                        std::to_string(kMostTimingSteps) + ", not \"" + value + "\"";
+                        std::to_string(kMostTimingSteps) + ", not \"" + escapedText(value) + "\"";
                 return std::nullopt;
             }
             parsed.steps = steps;
         } else if (parsed.profile == nullptr && !argument.starts_with("-")) {
             parsed.profile = findDeliverable(argument);
             if (parsed.profile == nullptr) {
-                error = "no program named \"" + argument + "\"";
+                error = "no program named \"" + escapedText(argument) + "\"";
                 return std::nullopt;
             }
         } else {
-            error = "unknown argument \"" + argument + "\"";
+            error = "unknown argument \"" + escapedText(argument) + "\"";
             return std::nullopt;
         }
     }

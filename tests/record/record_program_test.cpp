@@ -63,6 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadArguments{"nothing", {}, "no program"},
         BadArguments{"unknown_program", {"bounce7", "--out", "OUT"}, "bounce7"},
+        // Names with control characters are said escaped, on the one line.
+        BadArguments{
+            "program_with_newline", {"bounce\n7", "--out", "OUT"}, "program \"bounce\\n7\""},
+        BadArguments{"option_with_escape_sequence",
+                     {"bounce9", "--out", "OUT", "--\x1b[31mred"},
+                     "unknown option --\\e[31mred"},
+        BadArguments{"choice_with_tab",
+                     {"bounce9", "--out", "OUT", "--left", "hori\tzontal"},
+                     "--left \"hori\\tzontal\""},
         BadArguments{"two_programs", {"bounce9", "bounce3", "--out", "OUT"}, "bounce3"},
         BadArguments{"no_out", {"bounce9"}, "--out"},
         BadArguments{"out_without_value", {"bounce9", "--out"}, "--out"},
@@ -177,6 +186,17 @@ TEST(Output, AFolderThatCannotBeMadeEndsWithAReasonAndExitCode1) {
     const Outcome outcome =
         runRecord({"bounce9", "--out", (scratch / "file" / "out").string(), "--steps", "2"});
     expectFailedCleanly(outcome, (scratch / "file" / "out").string());
+    EXPECT_EQ(folderContents(scratch.path()), (std::vector<std::string>{"file"}));
+}
+
+// A folder named with control characters is named escaped, on the one line of the reason.
+TEST(Output, AFolderNamedWithControlCharactersIsNamedEscaped) {
+    ScratchFolder scratch;
+    std::ofstream(scratch / "file") << "a file, not a folder";
+    const Outcome outcome = runRecord(
+        {"bounce9", "--out", (scratch / "file" / "a\nb\x1b[2J").string(), "--steps", "2"});
+    expectFailedCleanly(outcome, "cannot make the folder " + (scratch / "file").string() +
+                                     "/a\\nb\\e[2J: Not a directory");
     EXPECT_EQ(folderContents(scratch.path()), (std::vector<std::string>{"file"}));
 }
 
