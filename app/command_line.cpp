@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/escaped_text.h"
 #include "profiles/version_info.h"
 
 namespace bounce {
@@ -95,7 +96,7 @@ CommandLine readCommandLine(std::span<char* const> arguments, const BuildProfile
             return refused(name, err,
                            "nimmt keine Argumente außer --monitor NAME, --display-server "
                            "wayland|x11, --version und --help, nicht \"" +
-                               joined(given) + "\"");
+                               escapedText(joined(given)) + "\"");
         }
     }
     return commandLine;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "display/escaped_text.h"
 #include "display/visual_format.h"
 #include "display/x11/x_visual.h"
 
@@ -60,7 +61,7 @@ std::optional<std::string> displayProblem() {
     }
     const std::optional<ScreenVisual> screen = screenVisual();
     if (!screen) {
-        return "keine Anzeige: der X-Server \"" + std::string(display) + "\" ist nicht erreichbar";
+        return "keine Anzeige: der X-Server \"" + escapedText(display) + "\" ist nicht erreichbar";
     }
     const std::string depth = std::to_string(screen->depth);
     if (!depthSupported(screen->depth)) {

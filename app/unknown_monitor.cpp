@@ -1,5 +1,6 @@
 #include "app/unknown_monitor.h"
 
+#include "display/escaped_text.h"
 #include "display/qt/monitor_screen.h"
 
 namespace bounce {
@@ -10,8 +11,9 @@ std::string unknownMonitorLine(std::string_view programName, std::string_view mo
 
 std::string unknownMonitorLine(std::string_view programName, std::string_view monitor,
                                std::string_view monitors) {
-    return std::string(programName) + ": Monitor \"" + std::string(monitor) +
-           "\" gibt es nicht; es gibt: " + std::string(monitors);
+    // The names come from the caller and from the display server: neither may break the line.
+    return std::string(programName) + ": Monitor \"" + escapedText(monitor) +
+           "\" gibt es nicht; es gibt: " + escapedText(monitors);
 }
 
 }  // namespace bounce

@@ -1,5 +1,7 @@
 #include "app/wayland_texts.h"
 
+#include "display/escaped_text.h"
+
 namespace bounce {
 
 std::string waylandUnusableText(const WaylandUnusableError& error) {
@@ -15,7 +17,7 @@ std::string waylandUnusableText(const WaylandUnusableError& error) {
             return "Der Wayland-Compositor hat keinen Bildschirm für das Projektionsfenster.";
         case WaylandUnusable::UnknownOutput:
             return "Der Wayland-Compositor hat keinen Bildschirm dieses Namens; er hat: " +
-                   error.detail();
+                   escapedText(error.detail());
         case WaylandUnusable::ShowsNothing:
             return "Der Wayland-Compositor zeigt das Projektionsfenster nicht.";
     }

@@ -5,10 +5,12 @@
 #include <map>
 #include <string>
 
+#include "display/escaped_text.h"
 #include "engine/option_tables.h"
 #include "engine/start_selections.h"
 #include "profiles/deliverables.h"
 #include "record/choice.h"
+#include "record/output_overlap.h"
 
 namespace bounce::record {
 
@@ -19,7 +21,7 @@ struct Option {
     bool takesValue;
 };
 
-constexpr std::array<Option, 14> kOptions{{
+constexpr std::array<Option, 15> kOptions{{
     {"--out", true},
     {"--steps", true},
     {"--kind", true},
@@ -34,6 +36,7 @@ constexpr std::array<Option, 14> kOptions{{
     {"--video", true},
     {"--refresh", true},
     {"--help", false},
+    {"--version", false},
 }};
 
 // The items of the radio groups by their captions, as the choices name them.
@@ -49,9 +52,10 @@ using Given = std::map<std::string_view, std::string_view>;
     throw UsageError(why);
 }
 
-std::string quoted(std::string_view text) {
+// A value in quotes, escaped so that one from the command line keeps the message on one line.
+std::string inQuotes(std::string_view text) {
     std::string out(1, '"');
-    out += text;
+    out += escapedText(text);
     out += '"';
     return out;
 }
@@ -73,8 +77,8 @@ std::string_view collect(std::span<const std::string_view> arguments, Given& giv
         std::string_view argument = arguments[i];
         if (!argument.starts_with("--")) {
             if (!deliverable.empty()) {
-                refuse("more than one program named: " + quoted(deliverable) + " and " +
-                       quoted(argument));
+                refuse("more than one program named: " + inQuotes(deliverable) + " and " +
+                       inQuotes(argument));
             }
             deliverable = argument;
             continue;
@@ -86,7 +90,7 @@ std::string_view collect(std::span<const std::string_view> arguments, Given& giv
         }
         const Option* option = findOption(argument);
         if (option == nullptr) {
-            refuse("unknown option " + std::string(argument));
+            refuse("unknown option " + escapedText(argument));
         }
         if (option->takesValue && !value) {
             if (i + 1 == arguments.size()) {
@@ -110,9 +114,9 @@ int item(std::span<const std::string_view> captions, std::string_view option,
     if (!found) {
         std::string items;
         for (std::size_t i = 0; i < captions.size(); ++i) {
-            items += (i == 0 ? "" : ", ") + std::to_string(i) + " " + quoted(captions[i]);
+            items += (i == 0 ? "" : ", ") + std::to_string(i) + " " + inQuotes(captions[i]);
         }
-        refuse(std::string(option) + " " + quoted(choice) + " is none of: " + items);
+        refuse(std::string(option) + " " + inQuotes(choice) + " is none of: " + items);
     }
     return *found;
 }
@@ -120,7 +124,7 @@ int item(std::span<const std::string_view> captions, std::string_view option,
 int number(std::string_view option, std::string_view text, int lowest, int highest) {
     const auto value = parseNumber(text, lowest, highest);
     if (!value) {
-        refuse(std::string(option) + " " + quoted(text) + " is not a whole number from " +
+        refuse(std::string(option) + " " + inQuotes(text) + " is not a whole number from " +
                std::to_string(lowest) + " to " + std::to_string(highest));
     }
     return *value;
@@ -133,12 +137,32 @@ Colour colour(std::string_view text) {
     const auto [rest, error] = std::from_chars(text.data(), end, rgb, 16);
     if (text.size() != 6 || text.front() == '-' || text.front() == '+' || error != std::errc{} ||
         rest != end) {
-        refuse("--background " + quoted(text) + " is not six hexadecimal digits RRGGBB");
+        refuse("--background " + inQuotes(text) + " is not six hexadecimal digits RRGGBB");
     }
     const unsigned int red = rgb >> 16 & 0xFFu;
     const unsigned int green = rgb >> 8 & 0xFFu;
     const unsigned int blue = rgb & 0xFFu;
     return static_cast<Colour>(blue << 16 | green << 8 | red);
+}
+
+// The video must lie apart from the folder, whose files the recording makes and, where it fails,
+// takes away again: refused before anything is written.
+void refuseOverlap(const Settings& settings) {
+    const std::string folder = inQuotes(settings.outDirectory.string());
+    const std::string video = inQuotes(settings.video->string());
+    switch (outputOverlap(settings.outDirectory, *settings.video)) {
+        case Overlap::None:
+            return;
+        case Overlap::Same:
+            refuse("--out " + folder + " and --video " + video +
+                   " name the same place; give the video a name outside the folder");
+        case Overlap::VideoInFolder:
+            refuse("--video " + video + " lies inside the folder --out " + folder +
+                   "; give the video a name outside it");
+        case Overlap::FolderInVideo:
+            refuse("--out " + folder + " lies inside --video " + video +
+                   "; give the video a name outside the folder");
+    }
 }
 
 }  // namespace
@@ -150,6 +174,14 @@ std::string usage() {
            "[--video FILE.mkv [--refresh HZ]]";
 }
 
+std::string help() {
+    return usage() + "\n       bounce-record --help | --version";
+}
+
+std::string version() {
+    return std::string("bounce-record ") + BOUNCE_PROJECT_VERSION;
+}
+
 Request parseArguments(std::span<const std::string_view> arguments) {
     Given given;
     const std::string_view deliverable = collect(arguments, given);
@@ -159,13 +191,17 @@ Request parseArguments(std::span<const std::string_view> arguments) {
         request.help = true;
         return request;
     }
+    if (has("--version")) {
+        request.version = true;
+        return request;
+    }
     if (deliverable.empty()) {
-        refuse("no program named");
+        refuse("which program's frames to record?");
     }
     Settings& settings = request.settings;
     settings.profile = findDeliverable(deliverable);
     if (settings.profile == nullptr) {
-        refuse("unknown program " + quoted(deliverable));
+        refuse("unknown program " + inQuotes(deliverable));
     }
     const bool full = settings.profile->switches.directionSet == DirectionSet::Full;
     // What a deliverable's forms do not offer cannot be chosen.
@@ -230,7 +266,7 @@ Request parseArguments(std::span<const std::string_view> arguments) {
         } else if (depth == "15") {
             settings.format = PixelFormat::Rgb555;
         } else {
-            refuse("--depth " + quoted(depth) + " is not 32, 16 or 15");
+            refuse("--depth " + inQuotes(depth) + " is not 32, 16 or 15");
         }
     }
     if (has("--video")) {
@@ -244,6 +280,9 @@ Request parseArguments(std::span<const std::string_view> arguments) {
             refuse("--refresh is only for --video");
         }
         settings.refresh = number("--refresh", given.at("--refresh"), 1, kMaximumRefresh);
+    }
+    if (settings.video) {
+        refuseOverlap(settings);
     }
     return request;
 }

@@ -17,6 +17,12 @@ namespace bounce::record {
 // The usage line: "usage: bounce-record <bounce9|...> --out DIR ...".
 std::string usage();
 
+// What --help prints: the usage line, and the line of the two questions it answers instead.
+std::string help();
+
+// "bounce-record 1.0.3": the tool carries the project's version, as its package does.
+std::string version();
+
 // Frame names have five digits, so that they sort in the order of their steps. The manual
 // page takes the limits and defaults from here.
 inline constexpr int kMaximumSteps = 99999;
@@ -43,13 +49,16 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// What the command line asks for. `--help` alone asks for the usage text.
+// What the command line asks for. `--help` asks for the help and `--version` for the version,
+// whatever else is given; --help where both are.
 struct Request {
     bool help = false;
+    bool version = false;
     Settings settings;
 };
 
-// Reads the arguments after the program's name. Throws UsageError.
+// Reads the arguments after the program's name. Throws UsageError, also where the video would
+// be the output folder or lie in it, before anything is written.
 Request parseArguments(std::span<const std::string_view> arguments);
 
 }  // namespace bounce::record

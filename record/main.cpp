@@ -27,6 +27,11 @@ extern "C" void noteStop(int signal) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    // Called without a word, it says how it is called, and nothing else.
+    if (arguments.empty()) {
+        std::fprintf(stderr, "%s\n", bounce::record::usage().c_str());
+        return kBadArguments;
+    }
     bounce::record::Request request;
     try {
         request = bounce::record::parseArguments(arguments);
@@ -35,8 +40,9 @@ int main(int argc, char** argv) {
                      bounce::record::usage().c_str());
         return kBadArguments;
     }
-    if (request.help) {
-        std::printf("%s\n", bounce::record::usage().c_str());
+    if (request.help || request.version) {
+        std::printf("%s\n",
+                    (request.help ? bounce::record::help() : bounce::record::version()).c_str());
         return 0;
     }
 

@@ -10,12 +10,19 @@
 #include <cstring>
 #include <system_error>
 
+#include "display/escaped_text.h"
+
 namespace bounce::record {
 
 namespace {
 
 std::string reason(int error) {
     return std::strerror(error);
+}
+
+// A path from the command line as the messages name it, on their one line.
+std::string shown(const std::filesystem::path& path) {
+    return escapedText(path.string());
 }
 
 // The name under which the positions grow until the recording is complete.
@@ -69,22 +76,23 @@ OutputFiles::OutputFiles(const std::filesystem::path& directory,
     // device or a folder, stays as it is; the recording does not even begin.
     struct stat existing {};
     if (video_ && ::lstat(video_->c_str(), &existing) == 0) {
-        throw OutputError("the video " + video_->string() +
+        throw OutputError("the video " + shown(*video_) +
                           " already exists; give the name of a new file");
     }
     const std::string name = directory.string();
     if (::mkdir(name.c_str(), 0777) == 0) {
         madeDirectory_ = true;
     } else if (errno != EEXIST) {
-        throw OutputError("cannot make the folder " + name + ": " + reason(errno));
+        throw OutputError("cannot make the folder " + shown(directory) + ": " + reason(errno));
     } else {
         std::error_code error;
         if (!std::filesystem::is_directory(directory, error)) {
-            throw OutputError(name + " is not a folder");
+            throw OutputError(shown(directory) + " is not a folder");
         }
         if (!std::filesystem::is_empty(directory, error) || error) {
-            throw OutputError(error ? "cannot read the folder " + name + ": " + error.message()
-                                    : "the folder " + name +
+            throw OutputError(error ? "cannot read the folder " + shown(directory) + ": " +
+                                          error.message()
+                                    : "the folder " + shown(directory) +
                                           " already holds files; give an empty or new one");
         }
     }
@@ -103,7 +111,7 @@ OutputFiles::OutputFiles(const std::filesystem::path& directory,
             if (madeDirectory_) {
                 ::rmdir(name.c_str());
             }
-            throw OutputError("cannot write the video " + video_->string() + ": " + reason(error));
+            throw OutputError("cannot write the video " + shown(*video_) + ": " + reason(error));
         }
         // A temporary file has only its owner's permissions; the video gets those any new
         // file of the user's gets.
@@ -146,7 +154,7 @@ std::filesystem::path OutputFiles::noted(std::string_view name) {
 }
 
 void OutputFiles::fail(const std::filesystem::path& path) const {
-    throw OutputError("cannot write " + path.string() + ": " + reason(errno));
+    throw OutputError("cannot write " + shown(path) + ": " + reason(errno));
 }
 
 void OutputFiles::write(std::string_view name, std::span<const std::uint8_t> bytes) {
@@ -204,9 +212,9 @@ void OutputFiles::keep() {
         const int error = errno;
         ::close(folder);
         throw OutputError(error == EEXIST
-                              ? "the video " + video_->string() +
+                              ? "the video " + shown(*video_) +
                                     " appeared while recording; it was left as it is"
-                              : "cannot name the video " + video_->string() + ": " + reason(error));
+                              : "cannot name the video " + shown(*video_) + ": " + reason(error));
     }
     // The completion record comes last: a folder without it holds an interrupted recording.
     const std::filesystem::path complete = directory_ / logName_;
@@ -216,7 +224,7 @@ void OutputFiles::keep() {
         if (video_) {
             ::unlink(video_->c_str());
         }
-        throw OutputError("cannot name " + complete.string() + ": " + reason(error));
+        throw OutputError("cannot name " + shown(complete) + ": " + reason(error));
     }
     ::fsync(folder);
     ::close(folder);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/drawing_control.h"
+#include "display/escaped_text.h"
 #include "engine/stimulus_engine.h"
 #include "profiles/picture_lists.h"
 #include "record/canvas_output.h"
@@ -48,8 +49,8 @@ void record(const Settings& settings, const std::function<bool()>& stopRequested
         try {
             work();
         } catch (const std::runtime_error& error) {
-            throw OutputError("cannot write the video " + settings.video->string() + ": " +
-                              error.what());
+            throw OutputError("cannot write the video " + escapedText(settings.video->string()) +
+                              ": " + error.what());
         }
     };
     if (settings.video) {

@@ -12,5 +12,9 @@ inline constexpr int kExitNotOnTheDisplaysRefresh = 3;
 // No test could be made: no usable display, fields that could not be set up, or an X server
 // or Wayland compositor that went away during the run.
 inline constexpr int kExitCannotRun = 4;
+// What was asked for, the report or the answer to --help or --version, could not be written
+// to standard output: a full disk, /dev/full, a closed stream. Whatever the run came to, the
+// caller has nothing to read it in.
+inline constexpr int kExitOutputNotWritten = 5;
 
 }  // namespace bounce

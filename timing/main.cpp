@@ -9,17 +9,19 @@
 #include "display/backends/display_server_choice.h"
 #include "display/wayland/wayland_unusable.h"
 #include "timing/exit_codes.h"
+#include "timing/standard_output.h"
 #include "timing/timing_arguments.h"
 #include "timing/timing_run.h"
 
 int main(int argc, char** argv) {
+    bounce::holdClosedStandardStreams();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const auto question = bounce::timingQuestion(arguments)) {
-        const std::string answer = *question == bounce::TimingQuestion::Help
-                                       ? bounce::timingHelp()
-                                       : bounce::timingVersion();
-        std::printf("%s\n", answer.c_str());
-        return 0;
+        const bool help = *question == bounce::TimingQuestion::Help;
+        const std::string answer = help ? bounce::timingHelp() : bounce::timingVersion();
+        return bounce::writeStandardOutput(help ? "the help" : "the version", answer + "\n")
+                   ? 0
+                   : bounce::kExitOutputNotWritten;
     }
     std::string error;
     const auto parsed = bounce::parseTimingArguments(arguments, error);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/escaped_text.h"
 #include "profiles/deliverables.h"
 
 namespace bounce {
@@ -67,7 +68,8 @@ std::string timingHelp() {
            "  --help      show this help\n"
            "  --version   show the version\n"
            "Exit status: 0 on target, 1 late presents, 2 bad arguments, 3 software clock or a\n"
-           "compositor's own timer, 4 no test could be made.";
+           "compositor's own timer, 4 no test could be made, 5 the report could not be written\n"
+           "to standard output.";
 }
 
 std::string timingVersion() {
@@ -120,18 +122,18 @@ std::optional<TimingArguments> parseTimingArguments(std::span<const std::string>
             if (problem != std::errc() || end != value.data() + value.size() || steps < 1 ||
                 steps > kMostTimingSteps) {
                 error = "--steps takes a whole number from 1 to " +
-                        std::to_string(kMostTimingSteps) + ", not \"" + value + "\"";
+                        std::to_string(kMostTimingSteps) + ", not \"" + escapedText(value) + "\"";
                 return std::nullopt;
             }
             parsed.steps = steps;
         } else if (parsed.profile == nullptr && !argument.starts_with("-")) {
             parsed.profile = findDeliverable(argument);
             if (parsed.profile == nullptr) {
-                error = "no program named \"" + argument + "\"";
+                error = "no program named \"" + escapedText(argument) + "\"";
                 return std::nullopt;
             }
         } else {
-            error = "unknown argument \"" + argument + "\"";
+            error = "unknown argument \"" + escapedText(argument) + "\"";
             return std::nullopt;
         }
     }

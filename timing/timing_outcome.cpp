@@ -1,24 +1,31 @@
 #include "timing/timing_outcome.h"
 
-#include <cstdio>
+#include <string>
 
 #include "display/timing_report.h"
 #include "timing/exit_codes.h"
+#include "timing/standard_output.h"
 
 namespace bounce {
 
-int reportOutcome(const TimingArguments& arguments, const TimingOutcome& outcome) {
-    const BuildProfile& profile = *arguments.profile;
+namespace {
+
+std::string report(const TimingArguments& arguments, const TimingOutcome& outcome) {
     if (arguments.json) {
-        std::printf("%s\n", jsonReport(outcome.run, outcome.clock, outcome.sharedMemory,
-                                       outcome.pauses, outcome.realtime)
-                                .c_str());
-    } else {
-        std::printf("program:               %.*s\n%s",
-                    static_cast<int>(profile.version.name.size()), profile.version.name.data(),
-                    textReport(outcome.run, outcome.clock, outcome.sharedMemory, outcome.pauses,
-                               outcome.realtime)
-                        .c_str());
+        return jsonReport(outcome.run, outcome.clock, outcome.sharedMemory, outcome.pauses,
+                          outcome.realtime) +
+               "\n";
+    }
+    return "program:               " + std::string(arguments.profile->version.name) + "\n" +
+           textReport(outcome.run, outcome.clock, outcome.sharedMemory, outcome.pauses,
+                      outcome.realtime);
+}
+
+}  // namespace
+
+int reportOutcome(const TimingArguments& arguments, const TimingOutcome& outcome) {
+    if (!writeStandardOutput("the report", report(arguments, outcome))) {
+        return kExitOutputNotWritten;
     }
     if (outcome.run.steps == 0) {
         return kExitLateOrFailed;

@@ -17,7 +17,8 @@ struct TimingOutcome {
     RealtimeScheduling realtime;
 };
 
-// Prints the report the arguments ask for on standard output and answers the exit code.
+// Prints the report the arguments ask for on standard output and answers the exit code:
+// kExitOutputNotWritten, after a line on standard error, where the report could not be written.
 int reportOutcome(const TimingArguments& arguments, const TimingOutcome& outcome);
 
 }  // namespace bounce

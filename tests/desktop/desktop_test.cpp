@@ -173,7 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
                         false},
         // Asked for, a compositor that is not there ends the program as a missing display does.
         CommandLineCase{"WaylandWithoutCompositor", {"--display-server", "wayland"}, 1, false},
-        CommandLineCase{"Empty", {""}, 2, false}),
+        CommandLineCase{"Empty", {""}, 2, false},
+        CommandLineCase{"ArgumentWithNewline", {"a\nb"}, 2, false},
+        CommandLineCase{
+            "MonitorNameWithNewlineAndVersion", {"--monitor", "a\nb", "--version"}, 2, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineDisplayServer, AWaylandCompositorAskedForAndNotNamedIsSaidInGerman) {
@@ -186,6 +189,21 @@ TEST(CommandLineDisplayServer, AWaylandCompositorAskedForAndNotNamedIsSaidInGerm
               deliverable + ": Kein Wayland-Compositor: WAYLAND_DISPLAY ist nicht gesetzt.\n");
 }
 
+// An argument it refuses is named as given, on the one line, its control characters escaped so
+// that none reaches the terminal.
+TEST(CommandLineEscapes, AnArgumentItRefusesIsShownWithItsControlsEscaped) {
+    Program program = startProgram({"\x1b[31mRED\tand\nmore\\"},
+                                   {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+    const std::optional<Ending> ending = program.waitForEnd();
+    ASSERT_TRUE(ending.has_value());
+    EXPECT_EQ(ending->code, 2) << describe(*ending);
+    EXPECT_EQ(program.err(), deliverable +
+                                 ": nimmt keine Argumente außer --monitor NAME, --display-server "
+                                 "wayland|x11, --version und --help, nicht "
+                                 "\"\\e[31mRED\\tand\\nmore\\\\\"\n");
+    EXPECT_EQ(program.out(), "");
+}
+
 TEST(CommandLineVersion, NamesTheDeliverableAndItsFileVersion) {
     const std::map<std::string, std::string> versions{{"bounce9", "1.0.3.15"},
                                                       {"bounce15", "1.0.3.14"},
@@ -195,6 +213,35 @@ TEST(CommandLineVersion, NamesTheDeliverableAndItsFileVersion) {
     ASSERT_TRUE(program.waitForEnd().has_value());
     EXPECT_EQ(program.out(), deliverable + " " + versions.at(deliverable) + "\n");
 }
+
+// ---------------------------------------------------------------------------------------------
+// A monitor there is not, named with control characters (the CTest entry runs this suite on Xvfb,
+// whose one monitor is "screen"): one line naming it escaped, exit code 2, before any window.
+
+struct MonitorNameCase {
+    const char* name;
+    std::string monitor;
+    std::string shown;
+};
+
+class MonitorNameEscaped : public ::testing::TestWithParam<MonitorNameCase> {};
+
+TEST_P(MonitorNameEscaped, IsSaidOnOneLineWithExitCode2) {
+    Program program =
+        startProgram({"--monitor", GetParam().monitor}, {{"WAYLAND_DISPLAY", std::nullopt}});
+    const std::optional<Ending> ending = program.waitForEnd();
+    ASSERT_TRUE(ending.has_value());
+    EXPECT_EQ(ending->code, 2) << describe(*ending);
+    EXPECT_EQ(program.err(), deliverable + ": Monitor \"" + GetParam().shown +
+                                 "\" gibt es nicht; es gibt: screen\n");
+    EXPECT_EQ(program.out(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, MonitorNameEscaped,
+                         ::testing::Values(MonitorNameCase{"Newline", "a\nb", "a\\nb"},
+                                           MonitorNameCase{"EscapeSequence", "\x1b[31mRED",
+                                                           "\\e[31mRED"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Displays the program cannot use: one line saying why, exit code 1, no abort.
@@ -231,7 +278,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {"WAYLAND_DISPLAY", "wayland-0"},
                        {"XDG_SESSION_TYPE", "wayland"},
                        {"QT_QPA_PLATFORM", "wayland"}},
-                      "keine Anzeige: der X-Server \":1999\" ist nicht erreichbar"}),
+                      "keine Anzeige: der X-Server \":1999\" ist nicht erreichbar"},
+        // The name is the environment's: said on the one line, nothing of it obeyed.
+        NoDisplayCase{"DisplayNameWithControlCharacters",
+                      {{"DISPLAY", ":1999\x1b[2J\n"}, {"WAYLAND_DISPLAY", std::nullopt}},
+                      "keine Anzeige: der X-Server \":1999\\e[2J\\n\" ist nicht erreichbar"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // On a screen the fields cannot draw exactly, nothing is shown at all: not one window is made.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "record/arguments.h"
+#include "record/output_overlap.h"
 
 namespace bounce::record {
 namespace {
@@ -145,6 +146,80 @@ TEST(Arguments, SpeedStepsDepthAndVideo) {
 TEST(Arguments, HelpAsksForTheUsageWhateverElseIsGiven) {
     const std::vector<std::string_view> arguments{"--help", "nonsense"};
     EXPECT_TRUE(parseArguments(arguments).help);
+}
+
+TEST(Arguments, VersionAsksForTheVersionWhateverElseIsGiven) {
+    const std::vector<std::string_view> alone{"--version"};
+    EXPECT_TRUE(parseArguments(alone).version);
+    const std::vector<std::string_view> withOthers{"bounce9", "--version", "--out", "x"};
+    EXPECT_TRUE(parseArguments(withOthers).version);
+    // The help names the version; both given, the help answers.
+    const std::vector<std::string_view> both{"--version", "--help"};
+    EXPECT_TRUE(parseArguments(both).help);
+    EXPECT_FALSE(parseArguments(both).version);
+}
+
+TEST(Arguments, SayTheVersionOfThePackageAndTheQuestionsInTheHelp) {
+    EXPECT_EQ(version(), "bounce-record 1.0.3");
+    EXPECT_EQ(help(),
+              "usage: bounce-record <bounce9|bounce15|bounce3|bouncewide> --out DIR [--steps N] "
+              "[--kind K] [--left D] [--right D] [--left-dot S] [--right-dot S] [--speed V] "
+              "[--background RRGGBB] [--transfer-test] [--depth 32|16|15] [--video FILE.mkv "
+              "[--refresh HZ]]\n"
+              "       bounce-record --help | --version");
+}
+
+struct OverlapCase {
+    std::string name;
+    std::string folder;
+    std::string video;
+    Overlap overlap;
+};
+
+// Failures name the case, not its bytes.
+void PrintTo(const OverlapCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class VideoBesideFolder : public ::testing::TestWithParam<OverlapCase> {};
+
+// None of the paths exists: they are compared as given, made absolute and normal.
+TEST_P(VideoBesideFolder, IsTheSameInsideOrApart) {
+    EXPECT_EQ(outputOverlap(GetParam().folder, GetParam().video), GetParam().overlap);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, VideoBesideFolder,
+    ::testing::Values(
+        OverlapCase{"same", "v2", "v2", Overlap::Same},
+        OverlapCase{"same_with_trailing_separator", "v2/", "v2", Overlap::Same},
+        OverlapCase{"same_through_dot_dot", "run", "run/../run/.", Overlap::Same},
+        OverlapCase{"same_relative_and_absolute", "run",
+                    (std::filesystem::current_path() / "run").string(), Overlap::Same},
+        OverlapCase{"positions_file", "d", "d/positions.csv", Overlap::VideoInFolder},
+        OverlapCase{"growing_positions_file", "d", "d/.positions.csv.partial",
+                    Overlap::VideoInFolder},
+        OverlapCase{"frame", "d", "./d//frame-00001.png", Overlap::VideoInFolder},
+        OverlapCase{"any_name_in_the_folder", "d", "d/run.mkv", Overlap::VideoInFolder},
+        OverlapCase{"deeper_in_the_folder", "d", "d/e/run.mkv", Overlap::VideoInFolder},
+        OverlapCase{"folder_in_the_video", "v/d", "v", Overlap::FolderInVideo},
+        OverlapCase{"beside", "run", "run.mkv", Overlap::None},
+        OverlapCase{"beside_through_the_folder", "run", "run/../run.mkv", Overlap::None},
+        OverlapCase{"name_that_starts_as_the_folders", "run", "run2/x.mkv", Overlap::None},
+        OverlapCase{"elsewhere", "/tmp/a/frames", "/tmp/b/frames", Overlap::None}),
+    [](const ::testing::TestParamInfo<OverlapCase>& info) { return info.param.name; });
+
+TEST(Arguments, AVideoInTheFolderIsRefusedWithTheReason) {
+    const std::vector<std::string_view> arguments{"bounce9", "--out", "d", "--video",
+                                                  "d/positions.csv"};
+    try {
+        parseArguments(arguments);
+        FAIL() << "not refused";
+    } catch (const UsageError& error) {
+        EXPECT_STREQ(error.what(),
+                     "--video \"d/positions.csv\" lies inside the folder --out \"d\"; give the "
+                     "video a name outside it");
+    }
 }
 
 }  // namespace

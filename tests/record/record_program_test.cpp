@@ -37,13 +37,19 @@ void PrintTo(const BadArguments& c, std::ostream* out) {
     *out << c.name;
 }
 
+// The help: the usage line, and the line of the two questions.
+const std::string kHelp = std::string(kUsage) + "\n       bounce-record --help | --version\n";
+
 class Refuses : public ::testing::TestWithParam<BadArguments> {};
 
 TEST_P(Refuses, WithAReasonAndTheUsageLineAndExitCode2AndWritesNothing) {
     ScratchFolder scratch;
     std::vector<std::string> arguments;
     for (const std::string& argument : GetParam().arguments) {
-        arguments.push_back(argument == "OUT" ? (scratch / "out").string() : argument);
+        // "OUT" stands for the output folder in the scratch folder, "OUT/x" for a path in it.
+        arguments.push_back(argument.starts_with("OUT")
+                                ? (scratch / "out").string() + argument.substr(3)
+                                : argument);
     }
     const Outcome outcome = runRecord(arguments);
     EXPECT_TRUE(outcome.exited);
@@ -61,8 +67,17 @@ TEST_P(Refuses, WithAReasonAndTheUsageLineAndExitCode2AndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, Refuses,
     ::testing::Values(
-        BadArguments{"nothing", {}, "no program"},
+        BadArguments{"no_program", {"--out", "OUT"}, "which program's frames to record?"},
         BadArguments{"unknown_program", {"bounce7", "--out", "OUT"}, "bounce7"},
+        // Names with control characters are said escaped, on the one line.
+        BadArguments{
+            "program_with_newline", {"bounce\n7", "--out", "OUT"}, "program \"bounce\\n7\""},
+        BadArguments{"option_with_escape_sequence",
+                     {"bounce9", "--out", "OUT", "--\x1b[31mred"},
+                     "unknown option --\\e[31mred"},
+        BadArguments{"choice_with_tab",
+                     {"bounce9", "--out", "OUT", "--left", "hori\tzontal"},
+                     "--left \"hori\\tzontal\""},
         BadArguments{"two_programs", {"bounce9", "bounce3", "--out", "OUT"}, "bounce3"},
         BadArguments{"no_out", {"bounce9"}, "--out"},
         BadArguments{"out_without_value", {"bounce9", "--out"}, "--out"},
@@ -114,15 +129,105 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{
             "refresh_without_video", {"bounce9", "--out", "OUT", "--refresh", "60"}, "--video"},
         BadArguments{"refresh_zero",
-                     {"bounce9", "--out", "OUT", "--video", "OUT", "--refresh", "0"},
-                     "--refresh"}),
+                     {"bounce9", "--out", "OUT", "--video", "OUT.mkv", "--refresh", "0"},
+                     "--refresh"},
+        // The video and the folder must lie apart: refused before anything is written.
+        BadArguments{"video_is_the_folder",
+                     {"bounce9", "--out", "OUT", "--video", "OUT"},
+                     "out\" name the same place; give the video a name outside the folder"},
+        BadArguments{"video_is_the_folder_written_otherwise",
+                     {"bounce9", "--out", "OUT", "--video", "OUT/../out//./"},
+                     "out/../out//./\" name the same place"},
+        BadArguments{"video_is_the_positions_file",
+                     {"bounce9", "--out", "OUT", "--video", "OUT/positions.csv"},
+                     "positions.csv\" lies inside the folder --out"},
+        BadArguments{"video_is_the_growing_positions_file",
+                     {"bounce9", "--out", "OUT", "--video", "OUT/.positions.csv.partial"},
+                     ".positions.csv.partial\" lies inside the folder --out"},
+        BadArguments{"video_is_a_frame",
+                     {"bounce9", "--out", "OUT", "--video", "OUT/frame-00001.png"},
+                     "frame-00001.png\" lies inside the folder --out"},
+        BadArguments{"video_in_the_folder",
+                     {"bounce9", "--out", "OUT", "--video", "OUT/run.mkv"},
+                     "run.mkv\" lies inside the folder --out"},
+        BadArguments{"folder_inside_the_video",
+                     {"bounce9", "--out", "OUT/frames", "--video", "OUT"},
+                     "frames\" lies inside --video"}),
     [](const ::testing::TestParamInfo<BadArguments>& info) { return info.param.name; });
 
-TEST(Help, PrintsTheUsageLineAndSucceeds) {
+TEST(Help, PrintsTheUsageLineAndTheQuestionsAndSucceeds) {
     const Outcome outcome = runRecord({"--help"});
     EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.out, std::string(kUsage) + "\n");
+    EXPECT_EQ(outcome.out, kHelp);
     EXPECT_EQ(outcome.err, "");
+}
+
+TEST(Version, PrintsTheNameAndTheVersionOfItsPackageAndSucceeds) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--version"},
+          std::vector<std::string>{"bounce9", "--version"}}) {
+        const Outcome outcome = runRecord(arguments);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.out, "bounce-record 1.0.3\n");
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+TEST(Usage, WithoutArgumentsItSaysItsUsageLineAndEndsWithExitCode2) {
+    const Outcome outcome = runRecord({});
+    EXPECT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.err, std::string(kUsage) + "\n");
+    EXPECT_EQ(outcome.out, "");
+}
+
+// One line why, the usage line, exit code 2 and everything in the scratch folder as it was.
+void expectRefusedAsOverlap(const Outcome& outcome, const std::string& reason) {
+    EXPECT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.err, "bounce-record: " + reason + "\n" + kUsage + "\n");
+    EXPECT_EQ(outcome.out, "");
+}
+
+// An empty folder that is there already, named as the video too: refused before anything is
+// written, the folder left empty where it was.
+TEST(Output, AnEmptyFolderNamedAsTheVideoTooIsLeftAsItWas) {
+    ScratchFolder scratch;
+    const std::string folder = (scratch / "v2").string();
+    std::filesystem::create_directory(folder);
+    expectRefusedAsOverlap(
+        runRecord({"bounce9", "--out", folder, "--steps", "2", "--video", folder}),
+        "--out \"" + folder + "\" and --video \"" + folder +
+            "\" name the same place; give the video a name outside the folder");
+    EXPECT_EQ(folderContents(scratch.path()), (std::vector<std::string>{"v2"}));
+    EXPECT_TRUE(folderContents(folder).empty());
+}
+
+// The folder named through a symbolic link, the video through the folder's own name: the same
+// folder, which the recording would write and, failing, empty again.
+TEST(Output, AVideoInTheFolderNamedThroughALinkIsRefused) {
+    ScratchFolder scratch;
+    std::filesystem::create_directory(scratch / "frames");
+    std::filesystem::create_directory_symlink(scratch / "frames", scratch / "link");
+    const std::string video = (scratch / "frames" / "positions.csv").string();
+    const std::string folder = (scratch / "link").string();
+    expectRefusedAsOverlap(
+        runRecord({"bounce9", "--out", folder, "--steps", "2", "--video", video}),
+        "--video \"" + video + "\" lies inside the folder --out \"" + folder +
+            "\"; give the video a name outside it");
+    EXPECT_EQ(folderContents(scratch.path()), (std::vector<std::string>{"frames", "link"}));
+    EXPECT_TRUE(folderContents(scratch / "frames").empty());
+}
+
+// Beside the folder, under a name that starts as the folder's does and named through the folder
+// and "..", the video is written.
+TEST(Output, AVideoBesideTheFolderIsWritten) {
+    ScratchFolder scratch;
+    const Outcome outcome =
+        runRecord({"bounce3", "--out", (scratch / "run").string(), "--steps", "2", "--video",
+                   (scratch / "run" / ".." / "run.mkv").string()});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(folderContents(scratch.path()), (std::vector<std::string>{"run", "run.mkv"}));
 }
 
 // Every file of two recordings of the same run, the video included, byte for byte. A
@@ -177,6 +282,17 @@ TEST(Output, AFolderThatCannotBeMadeEndsWithAReasonAndExitCode1) {
     const Outcome outcome =
         runRecord({"bounce9", "--out", (scratch / "file" / "out").string(), "--steps", "2"});
     expectFailedCleanly(outcome, (scratch / "file" / "out").string());
+    EXPECT_EQ(folderContents(scratch.path()), (std::vector<std::string>{"file"}));
+}
+
+// A folder named with control characters is named escaped, on the one line of the reason.
+TEST(Output, AFolderNamedWithControlCharactersIsNamedEscaped) {
+    ScratchFolder scratch;
+    std::ofstream(scratch / "file") << "a file, not a folder";
+    const Outcome outcome = runRecord(
+        {"bounce9", "--out", (scratch / "file" / "a\nb\x1b[2J").string(), "--steps", "2"});
+    expectFailedCleanly(outcome, "cannot make the folder " + (scratch / "file").string() +
+                                     "/a\\nb\\e[2J: Not a directory");
     EXPECT_EQ(folderContents(scratch.path()), (std::vector<std::string>{"file"}));
 }
 

@@ -100,6 +100,8 @@ TEST(TimingArguments, HelpStartsWithTheUsageAndNamesEveryOption) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_NE(help.find("from 1 to 100000 (600 when not given)"), std::string::npos);
+    EXPECT_NE(help.find(", 5 the report could not be written\nto standard output."),
+              std::string::npos);
 }
 
 struct BadCase {
@@ -121,6 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"NoProgram", {}, "which program's fields to test?"},
         BadCase{"UnknownProgram", {"bounce7"}, "no program named \"bounce7\""},
+        BadCase{"UnknownProgramWithNewline", {"bounce\n7"}, "no program named \"bounce\\n7\""},
+        BadCase{
+            "UnknownOptionWithEscape", {"bounce9", "--\x1b[2J"}, "unknown argument \"--\\e[2J\""},
         BadCase{"TwoPrograms", {"bounce9", "bounce3"}, "unknown argument \"bounce3\""},
         BadCase{"UnknownOption", {"bounce9", "--fast"}, "unknown argument \"--fast\""},
         BadCase{"StepsWithoutNumber", {"bounce9", "--steps"}, "--steps needs a number"},
