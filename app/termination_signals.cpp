@@ -90,8 +90,10 @@ void TerminationSignals::arrived() {
 
 void TerminationSignals::drain() {
     char bytes[16];
-    while (read(sockets_[1], bytes, sizeof bytes) > 0) {
+    ssize_t count = 0;
+    while ((count = read(sockets_[1], bytes, sizeof bytes)) > 0) {
         anyArrived_ = true;
+        lastArrived_ = static_cast<unsigned char>(bytes[count - 1]);
     }
 }
 

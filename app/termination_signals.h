@@ -28,6 +28,8 @@ class TerminationSignals : public QObject {
 
     // Whether a termination signal has come, one that no event loop has seen yet included.
     bool anyArrived();
+    // The latest one to come; 0 before any.
+    int lastArrived() const { return lastArrived_; }
 
   private:
     void arrived();
@@ -37,6 +39,7 @@ class TerminationSignals : public QObject {
     int sockets_[2] = {-1, -1};
     QSocketNotifier* notifier_ = nullptr;
     bool anyArrived_ = false;
+    int lastArrived_ = 0;
 };
 
 }  // namespace bounce

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/before_qt.h"
 #include "app/display_loss.h"
 #include "app/set_up_texts.h"
+#include "app/termination_signals.h"
 #include "app/unknown_monitor.h"
 #include "app/wayland_texts.h"
 #include "display/frame_timer.h"
@@ -75,6 +77,9 @@ int runOnDisplay(const TimingArguments& arguments, const FieldsChoice& choice, c
     char* qtArgv[] = {programName, nullptr};
     QApplication application(qtArgc, qtArgv);
     watchDisplayConnection();
+    // A test cut short by a signal still says what it measured up to then, and that it was cut
+    // short, before it ends with the signal's code.
+    TerminationSignals endingSignals;
 
     int exitCode = kExitCannotRun;
     const std::unique_ptr<TProjektionsfenster> window =
@@ -127,11 +132,19 @@ int runOnDisplay(const TimingArguments& arguments, const FieldsChoice& choice, c
     window->endTimedRun();
     watchFieldsConnection(-1);
 
-    return reportOutcome(arguments, {.run = run,
-                                     .clock = window->runClock(),
-                                     .sharedMemory = window->sharedMemory(),
-                                     .pauses = pauses,
-                                     .realtime = window->realtimeScheduling()});
+    const int reported = reportOutcome(arguments, {.run = run,
+                                                   .clock = window->runClock(),
+                                                   .sharedMemory = window->sharedMemory(),
+                                                   .pauses = pauses,
+                                                   .realtime = window->realtimeScheduling()});
+    if (!endingSignals.anyArrived()) {
+        return reported;
+    }
+    const char* name = sigabbrev_np(endingSignals.lastArrived());
+    std::fprintf(stderr, "bounce-timing: SIG%s ended the test after %llu of %d frame steps\n",
+                 name != nullptr ? name : "?", static_cast<unsigned long long>(run.steps),
+                 arguments.steps);
+    return 128 + endingSignals.lastArrived();
 }
 
 }  // namespace
