@@ -188,12 +188,9 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
 
         hauptformular.attach(okBottomDlg, monitoreichen, engine);
         // The operator's windows stay in front of the projection window, so that a click on it
-        // never hides the panel that stops a run.
-        for (QWidget* form :
-             {static_cast<QWidget*>(&hauptformular), static_cast<QWidget*>(&okBottomDlg),
-              static_cast<QWidget*>(&monitoreichen)}) {
-            projektionsfenster.keepInFront(*form);
-        }
+        // never hides the panel that stops a run. The dialogs belong to the panel, which they
+        // are opened from, and so stay in front of the projection window with it.
+        projektionsfenster.keepInFront(hauptformular);
         if (form5) {
             projektionsfenster.keepInFront(*form5);
         }

@@ -88,8 +88,11 @@ TProjektionsfenster::TProjektionsfenster(const ProjectionFields& fields,
     }
     // A click on the window leaves the keyboard with the operator's window that had it, so
     // that the panel's keys still stop a run.
+    // It also stays below the operator's windows, the dialogs included, so that a click on it
+    // never hides one.
     if (!backend_->hasOwnWindow()) {
         setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+        setWindowFlag(Qt::WindowStaysOnBottomHint);
     }
     setObjectName(QStringLiteral("Projektionsfenster"));
     setWindowTitle(QStringLiteral("Projektionsfenster"));

@@ -539,6 +539,27 @@ TEST_F(OnTheDesktop, AClickOnTheProjectionWindowLeavesThePanelInFrontAndItsKeysS
     EXPECT_GT(placeOf(panel), placeOf(projection)) << "the panel lies behind the projection window";
 }
 
+// The same with "Eigenschaften" open: the dialog stays in front of the projection window.
+TEST_F(OnTheDesktop, AClickOnTheProjectionWindowLeavesEigenschaftenInFront) {
+    start();
+    typeInto(panel, {"alt+e"});
+    const std::optional<Window> dialog = x.waitForWindow("Eigenschaften");
+    ASSERT_TRUE(dialog.has_value());
+    const Point origin = x.clientOrigin(projection);
+    xdotool({"mousemove", std::to_string(origin.x + 1150), std::to_string(origin.y + 900), "click",
+             "1"});
+    // Escape, typed to whichever window has the keyboard, closes the dialog and brings the
+    // panel back: the click left the keyboard with the dialog.
+    const std::vector<Window> stacking = x.stackingOrder();
+    const auto placeOf = [&stacking](Window window) {
+        return std::find(stacking.begin(), stacking.end(), window) - stacking.begin();
+    };
+    EXPECT_GT(placeOf(*dialog), placeOf(projection))
+        << "the dialog lies behind the projection window";
+    xdotool({"key", "Escape"});
+    EXPECT_TRUE(eventually([&] { return !x.isViewable(*dialog) && x.isViewable(panel); }));
+}
+
 // A closed pipe means nothing to the program: SIGPIPE during a run leaves it running, and the
 // run ends with its line when the program is ended.
 TEST_F(OnTheDesktop, SigpipeDuringARunLeavesItRunning) {
