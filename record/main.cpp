@@ -15,7 +15,10 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kBadArguments = 2;
-constexpr std::array<int, 3> kStopSignals{SIGINT, SIGTERM, SIGHUP};
+// Every signal that would end the recording where it stands, leaving its hidden files behind:
+// those a user, a session or a script sends to end a program, and those with no meaning here.
+constexpr std::array kStopSignals{SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,
+                                  SIGALRM, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
 
 volatile std::sig_atomic_t stopSignal = 0;
 
@@ -51,6 +54,11 @@ int main(int argc, char** argv) {
     for (const int signal : kStopSignals) {
         std::signal(signal, noteStop);
     }
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+        std::signal(signal, noteStop);
+    }
+    // A closed pipe on standard error means nothing to the recording: a write to it fails.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         bounce::record::record(request.settings, [] { return stopSignal != 0; });
     } catch (const bounce::record::Stopped& stopped) {

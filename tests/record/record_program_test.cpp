@@ -436,17 +436,28 @@ TEST(Output, ACompleteRecordingHasItsPositionsFileAndNothingHidden) {
     EXPECT_EQ(folderContents(scratch.path()), (std::vector<std::string>{"out", "run.mkv"}));
 }
 
-TEST(Output, ARecordingStoppedFromOutsideLeavesNothingBehind) {
+class StoppedFromOutside : public ::testing::TestWithParam<int> {};
+
+// Whatever signal would end it, the recording ends between two steps, takes away what it wrote,
+// its hidden files too, and ends as the signal would have ended it.
+TEST_P(StoppedFromOutside, ARecordingLeavesNothingBehind) {
     ScratchFolder scratch;
     RecordProcess process({"bouncewide", "--out", (scratch / "out").string(), "--steps", "99999",
                            "--left", "horizontal", "--video", (scratch / "run.mkv").string()});
     ASSERT_TRUE(appears(scratch / "out" / "frame-00002.png", 60));
-    ::kill(process.pid(), SIGTERM);
+    ::kill(process.pid(), GetParam());
     const Outcome outcome = process.wait();
-    EXPECT_EQ(outcome.signal, SIGTERM);
+    EXPECT_EQ(outcome.signal, GetParam());
     EXPECT_NE(outcome.err.find("nothing was kept"), std::string::npos) << outcome.err;
     EXPECT_TRUE(folderContents(scratch.path()).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedFromOutside,
+                         ::testing::Values(SIGTERM, SIGINT, SIGUSR1, SIGALRM, SIGRTMIN),
+                         [](const auto& info) {
+                             return info.param == SIGRTMIN ? std::string("RTMIN")
+                                                           : std::string(sigabbrev_np(info.param));
+                         });
 
 // On a terminal, a long recording tells how far it has come on one line that it rewrites,
 // and ends that line before anything else is said.
