@@ -61,7 +61,10 @@ if(NOT desktop_entry STREQUAL expected_entry)
   fail("desktop entry is\n${desktop_entry}\nexpected\n${expected_entry}")
 endif()
 
-file(STRINGS ${WORK_DIR}/root/usr/bin/bounce9 version_values REGEX "^[A-Za-z]+=")
+# Only the version values are read: other strings of a binary may hold the semicolons and
+# brackets that split or join a CMake list.
+file(STRINGS ${WORK_DIR}/root/usr/bin/bounce9 version_values
+     REGEX "^(FileVersion|ProductVersion|ProductName)=[A-Za-z0-9.]*$")
 foreach(value "FileVersion=1.0.3.15" "ProductVersion=1.0.0.0" "ProductName=Tarvo")
   if(NOT value IN_LIST version_values)
     fail("the packaged program lacks ${value}")
