@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -68,6 +69,14 @@ double formScaleOn(const ScaleSettings& settings, QScreen* screen, std::string_v
                  static_cast<int>(program.size()), program.data(), scaleText(scale).c_str(),
                  scaleText(kLeastFormScale).c_str(), scaleText(kMostFormScale).c_str());
     return 1.0;
+}
+
+// Tells the window manager that `dialog` belongs to `owner` (WM_TRANSIENT_FOR on X), as Qt
+// says of a dialog with a parent; the dialog's window type and frame stay as they are.
+void belongsTo(QWidget& dialog, QWidget& owner) {
+    dialog.winId();
+    owner.winId();
+    dialog.windowHandle()->setTransientParent(owner.windowHandle());
 }
 
 void sayWhy(std::string_view program, const std::string& reason) {
@@ -188,9 +197,20 @@ int runApplication(int argc, char** argv, const BuildProfile& profile) {
 
         hauptformular.attach(okBottomDlg, monitoreichen, engine);
         // The operator's windows stay in front of the projection window, so that a click on it
-        // never hides the panel that stops a run. The dialogs belong to the panel, which they
-        // are opened from, and so stay in front of the projection window with it.
+        // never hides the panel that stops a run. Where a tiling window manager has the
+        // projection window cover its screen, it shows nothing in front but what belongs to it
+        // (sway): the dialogs then belong to the panel, which they are opened from.
         projektionsfenster.keepInFront(hauptformular);
+        const auto dialogsBelongToThePanel = [&okBottomDlg, &monitoreichen, &hauptformular] {
+            belongsTo(okBottomDlg, hauptformular);
+            belongsTo(monitoreichen, hauptformular);
+        };
+        QObject::connect(&projektionsfenster, &TProjektionsfenster::filledScreen,
+                         &projektionsfenster, dialogsBelongToThePanel);
+        // It may have been tiled, and so filled its screen, while it was being shown.
+        if (projektionsfenster.isFullScreen()) {
+            dialogsBelongToThePanel();
+        }
         if (form5) {
             projektionsfenster.keepInFront(*form5);
         }

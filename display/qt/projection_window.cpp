@@ -246,6 +246,7 @@ void TProjektionsfenster::fillScreenWhereTiled() {
     if (!announcedFrame(*this) && geometry() != available && available.contains(geometry())) {
         // Not showFullScreen, which would activate the window, which takes no focus.
         setWindowState(windowState() | Qt::WindowFullScreen);
+        emit filledScreen();
     }
 }
 

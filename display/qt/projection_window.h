@@ -103,6 +103,8 @@ class TProjektionsfenster : public QWidget {
     void ownWindowActiveChanged(bool active);
     // The connection to the compositor that shows the fields' own window broke; sent once.
     void displayLost();
+    // A tiling window manager tiled the window, which now covers its screen full-screen.
+    void filledScreen();
 
   protected:
     // Closing through the frame only hides the window; the program goes on.

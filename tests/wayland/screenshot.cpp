@@ -31,7 +31,8 @@ std::optional<Screenshot> readPng(const std::filesystem::path& file) {
         return std::nullopt;
     }
     // weston saves the output's unused fourth byte as alpha, whatever it holds; read as it is,
-    // it would have libpng blend the colours with the background.
+    // it would have libpng blend the colours with the background. A picture without alpha, as
+    // grim saves it, is read as opaque.
     image.format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
     if (png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) == 0) {
@@ -48,16 +49,18 @@ std::optional<Screenshot> readPng(const std::filesystem::path& file) {
     return shot;
 }
 
-std::optional<Screenshot> westonScreenshot() {
+// A PNG file that `command` saves in a folder of its own, which it is given first and which is
+// removed afterwards: the picture, or nothing where the command failed or saved none.
+template <typename Command>
+std::optional<Screenshot> pngScreenshot(Command command) {
     namespace fs = std::filesystem;
     std::string pattern = (fs::temp_directory_path() / "bounce_screenshot.XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         return std::nullopt;
     }
     const fs::path folder(pattern);
-    const std::string command = "cd '" + folder.string() + "' && weston-screenshooter";
     std::optional<Screenshot> shot;
-    if (std::system(command.c_str()) == 0) {
+    if (std::system(command(folder).c_str()) == 0) {
         for (const auto& entry : fs::directory_iterator(folder)) {
             if (entry.path().extension() == ".png") {
                 shot = readPng(entry.path());
@@ -66,6 +69,23 @@ std::optional<Screenshot> westonScreenshot() {
     }
     fs::remove_all(folder);
     return shot;
+}
+
+// weston's output, which weston-screenshooter saves in the folder it runs in under a name of
+// its own choosing.
+std::optional<Screenshot> westonScreenshot() {
+    return pngScreenshot([](const std::filesystem::path& folder) {
+        return "cd '" + folder.string() + "' && weston-screenshooter";
+    });
+}
+
+// The output of a compositor that lets clients copy its outputs (wlroots' screencopy, which
+// sway offers), as grim saves it: the one output, pixel for pixel, with nothing of a pointer,
+// as sway draws none where it has no pointer device.
+std::optional<Screenshot> grimScreenshot() {
+    return pngScreenshot([](const std::filesystem::path& folder) {
+        return "grim '" + (folder / "output.png").string() + "'";
+    });
 }
 
 // The places of an XWD header's fields, counted in 32-bit numbers.
@@ -191,6 +211,9 @@ std::optional<Screenshot> takeScreenshot() {
     }
     if (std::string_view(source) == "xwd") {
         return xwdScreenshot();
+    }
+    if (std::string_view(source) == "grim") {
+        return grimScreenshot();
     }
     std::fprintf(stderr, "COMPOSITOR_SCREENSHOT=%s names no way to take a screenshot\n", source);
     return std::nullopt;

@@ -1,14 +1,15 @@
 // The real program on a Wayland compositor drawn into a private Xvfb, whose keyboard and pointer
-// are the compositor's (weston, or mutter or KWin nested), its fields in their own window on
-// the compositor or on its XWayland, driven with keys and clicks as an operator drives it and
-// checked by the compositor's output, pixel for pixel.
+// are the compositor's (weston, or mutter or KWin nested), or on headless sway, whose XWayland
+// takes the keys and clicks itself; its fields in their own window on the compositor or on its
+// XWayland, driven with keys and clicks as an operator drives it and checked by the
+// compositor's output, pixel for pixel.
 //
 //   wayland_program_test <deliverable> <program> <clock>
 //
-// inside scripts/with-weston --input (the WaylandMonitor tests with --outputs 2) or
-// scripts/with-compositor mutter|kwin --nested. <clock> is the clock the stop line of a run must
-// name on that compositor, in its words, e.g. "present (Wayland: the compositor's own timer, not
-// the display's)".
+// inside scripts/with-weston --input (the WaylandMonitor tests with --outputs 2),
+// scripts/with-compositor mutter|kwin --nested or scripts/with-compositor sway --xwayland.
+// <clock> is the clock the stop line of a run must name on that compositor, in its words, e.g.
+// "present (Wayland: the compositor's own timer, not the display's)".
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -54,18 +55,21 @@ constexpr int kParkX = 1279;
 constexpr int kParkY = 1023;
 
 // The X server whose keyboard and pointer the compositor reads: weston's (scripts/with-weston
-// --input) or a nested compositor's (scripts/with-compositor --nested).
+// --input) or a nested compositor's (scripts/with-compositor --nested); or sway's XWayland,
+// which hands them to its own clients only.
 const char* inputDisplay() {
     const char* compositor = std::getenv("COMPOSITOR_INPUT_DISPLAY");
     return compositor != nullptr ? compositor : std::getenv("WESTON_INPUT_DISPLAY");
 }
 
 // xdotool on the X server whose keyboard and pointer the compositor reads. The compositor's
-// output lies at that server's top left corner, so that its coordinates are the output's.
+// output lies at that server's top left corner, so that its coordinates are the output's; sway's
+// XWayland's screen is its output.
 void xdotool(const std::string& arguments) {
     const char* input = inputDisplay();
     ASSERT_NE(input, nullptr)
-        << "not inside scripts/with-weston --input nor scripts/with-compositor --nested";
+        << "not inside scripts/with-weston --input, scripts/with-compositor --nested nor "
+           "scripts/with-compositor sway --xwayland";
     const std::string command = std::string("DISPLAY=") + input + " xdotool " + arguments;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
@@ -202,7 +206,8 @@ bool dottedLine(const Screenshot& shot, int x, int y, int length) {
 // frames); the title stands in the middle of the frame's top, and the frame's buttons at its
 // ends stay black. mutter's X frames write their titles in a dark grey either way, and KWin,
 // whose decorations are not installed here, gives the forms no frames: there the panel shows
-// it by the dotted frame of its focused button, which Qt draws only in the active window.
+// it by the dotted frame of its focused button, which Qt draws only in the active window, as on
+// sway, whose frame writes the panel's title in grey on a dark bar.
 bool oneActiveForm(const Screenshot& shot) {
     const Box forms = formsBox(shot);
     if (forms.width() < 100) {
@@ -325,8 +330,9 @@ class WaylandProgram : public ::testing::Test {
     }
 
     // Whether the forms stay in front of the projection window, whatever is clicked: where the
-    // forms and the fields are on one X server (KWin's XWayland), the panel and the dialogs belong
-    // to the projection window, and the window manager keeps them in front of it. Elsewhere the
+    // forms and the fields are on one X server (KWin's or sway's XWayland), the panel and the
+    // dialogs belong to the projection window, and the window manager keeps them in front of it,
+    // sway in front of the projection window full-screen at the output's middle. Elsewhere the
     // projection window and the forms are windows of two servers, which no window manager holds
     // together, and a click brings the projection window in front.
     static bool formsStayInFront() { return std::getenv("WAYLAND_TEST_FORMS_IN_FRONT") != nullptr; }
@@ -466,8 +472,9 @@ class WaylandProgram : public ::testing::Test {
 
     // Starts a run of moving dots and waits for the fields to show its frames, exactly. With
     // `pointerOverField`, the pointer rests on a field meanwhile, where it must not show: neither
-    // in the output, where weston and mutter draw it, nor over it on the X server it is drawn
-    // into, where a nested KWin has it drawn.
+    // in the output, where weston and mutter draw it, nor on the X server whose pointer the test
+    // moves, the Xvfb where a nested KWin has it drawn or sway's XWayland, whose pointer's image
+    // sway would show, had it a pointer device.
     void startMovingDots(bool pointerOverField = false) {
         const OperatorChoices choices = chooseMovingDots();
         type({"alt+s"});
@@ -481,9 +488,8 @@ class WaylandProgram : public ::testing::Test {
             EXPECT_TRUE(eventually([&] {
                 shown = testing::inputDisplayShowsPointer();
                 return shown == std::optional<bool>(false);
-            })) << (shown ? "the X server the compositor is drawn into shows the pointer over a "
-                            "field"
-                          : "the X server the compositor is drawn into does not say its pointer");
+            })) << (shown ? "the X server whose pointer the test moves shows it over a field"
+                          : "the X server whose pointer the test moves does not say its pointer");
         }
     }
 
@@ -584,12 +590,18 @@ TEST_F(WaylandProgram, ACompositorThatGoesAwayEndsTheRunWithItsStopLineAndTheRea
     const std::string err = program->err();
     EXPECT_EQ(countOf(err, "run:"), 1) << err;
     // The forms on XWayland lose their X display with the compositor; on the compositor
-    // itself, they lose it. Either way the reason comes after the stop line.
+    // itself, they lose it. Either way the reason comes after the stop line. Where the test
+    // knows which is lost, WAYLAND_TEST_LOST_REASON says the reason in the program's words: on
+    // sway, whose XWayland shows the fields and the forms, the X display.
     const std::string program(expected().profile->version.name);
     const std::size_t stop = err.find("run:");
+    const char* lost = std::getenv("WAYLAND_TEST_LOST_REASON");
     const std::size_t reason =
-        std::min(err.find(program + ": Die Verbindung zum Wayland-Compositor ist abgebrochen."),
-                 err.find(program + ": die Verbindung zur Anzeige ist abgerissen"));
+        lost != nullptr
+            ? err.find("\n" + program + ": " + lost + "\n")
+            : std::min(
+                  err.find(program + ": Die Verbindung zum Wayland-Compositor ist abgebrochen."),
+                  err.find(program + ": die Verbindung zur Anzeige ist abgerissen"));
     EXPECT_NE(reason, std::string::npos) << err;
     EXPECT_LT(stop, reason) << err;
 }
