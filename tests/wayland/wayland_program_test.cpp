@@ -102,6 +102,36 @@ std::optional<Screenshot> desktop;
 // the test show one on the compositor's XWayland, as a desktop's shell would.
 std::unique_ptr<testing::DesktopWindow> desktopWindow;
 
+// The output's pixels around where the pointer rests.
+std::vector<std::uint32_t> aroundThePark(const Screenshot& shot) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = kParkY - 48; y <= kParkY && y < shot.height; ++y) {
+        for (int x = kParkX - 48; x <= kParkX && x < shot.width; ++x) {
+            pixels.push_back(shot.at(x, y));
+        }
+    }
+    return pixels;
+}
+
+// Rests the pointer where it will while the screen is read. A compositor may miss the motion:
+// weston now and then leaves its pointer drawn where it stood, over what the test reads. So,
+// where the compositor draws the pointer into its output, the pointer is moved until the output
+// shows it move to its rest; where it draws none there (KWin's goes to the X server it is
+// drawn into), the output never shows it, and the last move stands.
+void parkPointer() {
+    const std::string rest = std::to_string(kParkX) + " " + std::to_string(kParkY);
+    const std::string beside = std::to_string(kParkX - 40) + " " + std::to_string(kParkY - 40);
+    eventually(
+        [&] {
+            xdotool("mousemove " + beside);
+            const std::optional<Screenshot> before = testing::takeScreenshot();
+            xdotool("mousemove " + rest);
+            const std::optional<Screenshot> after = testing::takeScreenshot();
+            return before && after && aroundThePark(*before) != aroundThePark(*after);
+        },
+        3);
+}
+
 // Keeps the output as it shows before the program starts, once two screenshots in a row agree.
 void takeDesktop() {
     if (const char* colour = std::getenv("WAYLAND_TEST_DESKTOP_WINDOW");
@@ -256,8 +286,7 @@ std::string described(int x, int y, std::uint32_t shown, std::uint32_t wanted) {
 class WaylandProgram : public ::testing::Test {
   protected:
     void SetUp() override {
-        // The pointer rests where it will while the screen is read.
-        xdotool("mousemove " + std::to_string(kParkX) + " " + std::to_string(kParkY));
+        parkPointer();
         takeDesktop();
         if (HasFatalFailure()) {
             return;
