@@ -160,16 +160,23 @@ void takeDesktop() {
     desktop = std::move(previous);
 }
 
-// Whether (x, y) shows the desktop: the pixel the desktop showed there, unless that was the
-// black or white of the projection window and the fields, or the pointer's, which show
-// anywhere.
+// Whether a colour is a grey, black and white among them, as the pointer's and the projection
+// window's are; every desktop the tests show has colours.
+bool isGrey(std::uint32_t colour) {
+    const std::uint32_t red = colour >> 16 & 0xff;
+    return red == (colour >> 8 & 0xff) && red == (colour & 0xff);
+}
+
+// Whether (x, y) shows the desktop: the pixel the desktop showed there, unless that was a grey:
+// the projection window's black, a field's white, or the pointer's, which a compositor that
+// missed a motion may still draw where it stood when the desktop was taken.
 bool onDesktop(const Screenshot& shot, int x, int y) {
     if (!desktop || desktop->width != shot.width || desktop->height != shot.height ||
         nearPointer(x, y)) {
         return false;
     }
     const std::uint32_t shown = desktop->at(x, y);
-    return shown != kBlack && shown != kWhite && shot.at(x, y) == shown;
+    return !isGrey(shown) && shot.at(x, y) == shown;
 }
 
 // The bounding box of what a form shows: the pixels that are neither the projection window's
