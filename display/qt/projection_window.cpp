@@ -263,9 +263,11 @@ void TProjektionsfenster::closeEvent(QCloseEvent* event) {
 void TProjektionsfenster::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-        if (change->oldState().testFlag(Qt::WindowMaximized) &&
-            windowState() == Qt::WindowNoState) {
-            // Restored from the maximised state: the form's own size, centred on the screen.
+        // Restored from the maximised state: the form's own size, centred on the screen. Not
+        // where the window was full-screen: a window manager taking back that state of a
+        // window it framed (weston) passes through no state at all before it settles, and
+        // the window would keep the small size while the window manager shows it full-screen.
+        if (change->oldState() == Qt::WindowMaximized && windowState() == Qt::WindowNoState) {
             QRect restored(QPoint(0, 0), kRestoredClientSize / devicePixelRatioF());
             restored.moveCenter(screen()->availableGeometry().center());
             setGeometry(restored);

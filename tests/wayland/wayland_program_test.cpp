@@ -74,10 +74,19 @@ void xdotool(const std::string& arguments) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+// The xdotool moves that take the pointer to (x, y) by way of the output's top-left corner.
+// weston, now and then after one of Qt's pointer grabs on XWayland, keeps XWayland's pointer
+// confined to the output and takes each move of its input server's pointer as a step from where
+// its own pointer stands, clamped to the output: a move straight to (x, y) would leave its
+// pointer elsewhere, drawn over what the test reads. A step to the corner ends there either
+// way, and the step from the corner lands on (x, y) either way.
+std::string pointerTo(int x, int y) {
+    return "mousemove 0 0 mousemove " + std::to_string(x) + " " + std::to_string(y);
+}
+
 // Types into the window the compositor gives the keyboard to, with the pointer parked.
 void type(const std::vector<std::string>& keys) {
-    std::string line =
-        "mousemove " + std::to_string(kParkX) + " " + std::to_string(kParkY) + " key --delay 60";
+    std::string line = pointerTo(kParkX, kParkY) + " key --delay 60";
     for (const std::string& key : keys) {
         line += " " + key;
     }
@@ -113,19 +122,16 @@ std::vector<std::uint32_t> aroundThePark(const Screenshot& shot) {
     return pixels;
 }
 
-// Rests the pointer where it will while the screen is read. A compositor may miss the motion:
-// weston now and then leaves its pointer drawn where it stood, over what the test reads. So,
-// where the compositor draws the pointer into its output, the pointer is moved until the output
-// shows it move to its rest; where it draws none there (KWin's goes to the X server it is
-// drawn into), the output never shows it, and the last move stands.
+// Rests the pointer where it will while the screen is read. Where the compositor draws the
+// pointer into its output, the pointer is moved until the output shows it move to its rest;
+// where it draws none there (KWin's goes to the X server it is drawn into), the output never
+// shows it, and the last move stands.
 void parkPointer() {
-    const std::string rest = std::to_string(kParkX) + " " + std::to_string(kParkY);
-    const std::string beside = std::to_string(kParkX - 40) + " " + std::to_string(kParkY - 40);
     eventually(
         [&] {
-            xdotool("mousemove " + beside);
+            xdotool(pointerTo(kParkX - 40, kParkY - 40));
             const std::optional<Screenshot> before = testing::takeScreenshot();
-            xdotool("mousemove " + rest);
+            xdotool(pointerTo(kParkX, kParkY));
             const std::optional<Screenshot> after = testing::takeScreenshot();
             return before && after && aroundThePark(*before) != aroundThePark(*after);
         },
@@ -353,10 +359,9 @@ class WaylandProgram : public ::testing::Test {
             const bool wanted =
                 where == Click::OnBlack ? !onField && shot->at(x, y) == kBlack : !nearPointer(x, y);
             if (!onForms(x, y) && wanted) {
-                std::string line =
-                    "mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1";
+                std::string line = pointerTo(x, y) + " click 1";
                 if (where == Click::OnBlack) {
-                    line += " mousemove " + std::to_string(kParkX) + " " + std::to_string(kParkY);
+                    line += " " + pointerTo(kParkX, kParkY);
                 }
                 xdotool(line);
                 return;
