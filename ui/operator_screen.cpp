@@ -2,21 +2,29 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QString>
 
 namespace bounce {
 
 namespace {
 
-QScreen* chosen = nullptr;
+// Kept by name: a monitor switched off takes its screen with it, and switched on again it
+// comes back as another screen of the same name.
+QString chosen;
 
 }  // namespace
 
 void setOperatorScreen(QScreen* screen) {
-    chosen = screen;
+    chosen = screen != nullptr ? screen->name() : QString();
 }
 
 QScreen* operatorScreen() {
-    return chosen != nullptr ? chosen : QGuiApplication::primaryScreen();
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (!chosen.isEmpty() && screen->name() == chosen) {
+            return screen;
+        }
+    }
+    return QGuiApplication::primaryScreen();
 }
 
 QScreen* operatorScreenBeside(const QScreen* projectionScreen) {

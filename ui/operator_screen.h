@@ -7,7 +7,8 @@ namespace bounce {
 // The operator's monitor, on which the panel and the dialogs stand at their layouts' places,
 // counted from its top-left corner: the primary monitor, or where the projection window has
 // the primary one (`--monitor` naming it), the first other monitor there is. Null leaves it
-// to Qt's primary screen. Set once at start-up, before any form is made.
+// to Qt's primary screen, as does the chosen monitor while it is switched off. Set once at
+// start-up, before any form is made.
 void setOperatorScreen(QScreen* screen);
 QScreen* operatorScreen();
 

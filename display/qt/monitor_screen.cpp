@@ -4,10 +4,12 @@
 #include <QRect>
 #include <QScreen>
 #include <QString>
+#include <QWidget>
 #include <algorithm>
 #include <vector>
 
 #include "display/wayland/wayland_output_places.h"
+#include "display/x11/x_monitor_place.h"
 
 namespace bounce {
 
@@ -58,6 +60,18 @@ std::string monitorNames() {
         names.append(QString::fromStdString(output.name));
     }
     return names.join(QStringLiteral(", ")).toStdString();
+}
+
+QRect monitorPlaceNow(const QScreen& monitor, const QWidget& window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr ||
+        !window.testAttribute(Qt::WA_WState_Created)) {
+        return monitor.geometry();
+    }
+    const std::optional<Rect> place =
+        monitorPlace(x11->connection(), static_cast<std::uint32_t>(window.winId()),
+                     monitor.name().toStdString());
+    return place ? QRect(place->left, place->top, place->width, place->height) : monitor.geometry();
 }
 
 }  // namespace bounce

@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+class QRect;
 class QScreen;
+class QWidget;
 
 namespace bounce {
 
@@ -18,5 +20,10 @@ QScreen* screenNamed(std::string_view name);
 // by the compositor's names of its outputs: what a caller lists when asked for a monitor there
 // is not.
 std::string monitorNames();
+
+// Where `monitor` lies on the desktop now, as the X server that shows `window` has it: Qt's own
+// picture may keep a monitor's old place after another one was switched off. Qt's place on
+// any other platform, and where the server does not say.
+QRect monitorPlaceNow(const QScreen& monitor, const QWidget& window);
 
 }  // namespace bounce

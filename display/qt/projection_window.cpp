@@ -77,14 +77,20 @@ TProjektionsfenster::TProjektionsfenster(const ProjectionFields& fields,
     if (monitor != nullptr) {
         setScreen(monitor);
         // A monitor switched off or unplugged goes from Qt's screens, and the window manager
-        // moves the window onto one that is left; when the monitor comes back, so does the
-        // window, so that the next run is on it again.
+        // moves the window onto one that is left; another monitor switched off or on moves this
+        // one within the desktop (xrandr lays the monitors out afresh), and the window manager
+        // leaves the window where it stood, on another monitor now. As soon as the monitor is
+        // there again, the window goes back to it, so that the stimulus is where the subject
+        // looks and the next run is paced by its display.
         monitorName_ = monitor->name();
+        for (QScreen* each : QGuiApplication::screens()) {
+            followScreen(*each);
+        }
         connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* added) {
-            if (added->name() == monitorName_) {
-                returnTo(*added);
-            }
+            followScreen(*added);
+            keepOnMonitor();
         });
+        connect(qApp, &QGuiApplication::screenRemoved, this, &TProjektionsfenster::keepOnMonitor);
     }
     // A click on the window leaves the keyboard with the operator's window that had it, so
     // that the panel's keys still stop a run.
@@ -153,15 +159,46 @@ std::uint32_t TProjektionsfenster::pixmapOf(const DrawingControl& control) const
     return backend_->pixmapOf(&control == &DXDraw1_ ? Field::Left : Field::Right);
 }
 
-void TProjektionsfenster::returnTo(QScreen& monitor) {
-    if (backend_->hasOwnWindow() || !isVisible()) {
+void TProjektionsfenster::followScreen(QScreen& screen) {
+    connect(&screen, &QScreen::geometryChanged, this, &TProjektionsfenster::keepOnMonitor);
+}
+
+void TProjektionsfenster::keepOnMonitor() {
+    if (monitorName_.isEmpty() || backend_->hasOwnWindow()) {
+        return;
+    }
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto named = std::find_if(screens.begin(), screens.end(), [this](const QScreen* each) {
+        return each->name() == monitorName_;
+    });
+    // Switched off, the monitor has no place to return to: the window stays where the window
+    // manager put it.
+    if (named == screens.end()) {
+        return;
+    }
+    QScreen& monitor = **named;
+    if (!isVisible()) {
         setScreen(&monitor);
         return;
     }
-    showNormal();
+    const QRect place = monitorPlaceNow(monitor, *this);
+    if (place.contains(geometry().center())) {
+        sentTo_ = QRect();
+        return;
+    }
+    // Sent there once already: a window manager that keeps the window elsewhere is not asked
+    // again on every move, which would have the two of us move it to and fro.
+    if (place == sentTo_) {
+        return;
+    }
+    sentTo_ = place;
+    // Moved as it is, maximised: un-maximised on the way, the window manager's late answer to
+    // that would look like the operator restoring the window (changeEvent).
     setScreen(&monitor);
-    setGeometry(monitor.availableGeometry());
-    showMaximized();
+    // Just after the monitor moved, Qt's work area on it may be the old one, or none: the
+    // window then takes the whole monitor.
+    const QRect available = monitor.availableGeometry();
+    setGeometry(!available.isEmpty() && place.contains(available) ? available : place);
 }
 
 void TProjektionsfenster::startTimedRun() {
@@ -248,6 +285,11 @@ void TProjektionsfenster::fillScreenWhereTiled() {
         setWindowState(windowState() | Qt::WindowFullScreen);
         emit filledScreen();
     }
+}
+
+void TProjektionsfenster::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    keepOnMonitor();
 }
 
 void TProjektionsfenster::resizeEvent(QResizeEvent* event) {

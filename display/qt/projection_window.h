@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
@@ -110,6 +111,7 @@ class TProjektionsfenster : public QWidget {
     // Closing through the frame only hides the window; the program goes on.
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -119,7 +121,10 @@ class TProjektionsfenster : public QWidget {
     void fillScreenWhereTiled();
     NativeWindow nativeWindow();
     void watchOwnWindow();
-    void returnTo(QScreen& monitor);
+    void followScreen(QScreen& screen);
+    // Puts the window back on the monitor it was asked to open on, where it is off it while
+    // the monitor is there.
+    void keepOnMonitor();
 
     PictureList DXImageList1_;
     PictureList DXImageList2_;
@@ -135,6 +140,8 @@ class TProjektionsfenster : public QWidget {
     bool ownWindowActive_ = false;
     // The monitor the window was asked to open on; empty where the desktop chose.
     QString monitorName_;
+    // Where keepOnMonitor last sent the window, until it is there.
+    QRect sentTo_;
 };
 
 }  // namespace bounce

@@ -677,8 +677,9 @@ TEST_F(SecondMonitor, SwitchedOffDuringARunTheRunGoesOnByTheSoftwareClock) {
     // dummy driver's clock of 60 Hz, or by the software clock at DUMMY1's 59.92 Hz, as the
     // measurement at the run's start finds the two one or not. On DUMMY0 it would be neither.
     ASSERT_EQ(std::system("xrandr --output DUMMY1 --mode 1024x768_60.00 --right-of DUMMY0"), 0);
-    EXPECT_TRUE(eventually([&] { return x.outerRect(projection)[0] >= 1280; }))
-        << "the projection window did not come back to DUMMY1";
+    EXPECT_TRUE(eventually([&] { return x.clientOrigin(projection).x >= 1280; }))
+        << "the projection window did not come back to DUMMY1: it is at x "
+        << x.clientOrigin(projection).x;
     typeInto(panel, {"alt+s"});
     const std::string next = stopLineAfterStopp();
     EXPECT_TRUE(next.ends_with(", present (the display's clock)") ||
@@ -687,6 +688,60 @@ TEST_F(SecondMonitor, SwitchedOffDuringARunTheRunGoesOnByTheSoftwareClock) {
         << next << "\n"
         << program->err();
     EXPECT_EQ(next.find("went away"), std::string::npos) << next;
+    clickProgrammBeenden();
+    expectEndsWith(0);
+}
+
+// The operator's monitor switched off during a run on the subject's: the subject's monitor
+// never went away, so the run keeps its clock; switched on again to the left of the subject's,
+// the projection window stays on the subject's monitor, and the calibration lights its fields
+// exactly there.
+TEST_F(SecondMonitor, TheOperatorsMonitorSwitchedOffLeavesTheStimulusOnTheSubjects) {
+    start({}, {"--monitor", "DUMMY1"});
+    startARun();
+    ASSERT_EQ(std::system("xrandr --output DUMMY0 --off"), 0);
+    EXPECT_TRUE(program->running()) << program->err();
+    const std::string stopped = stopLineAfterStopp();
+    EXPECT_FALSE(stopped.empty()) << program->err();
+    EXPECT_EQ(stopped.find("went away"), std::string::npos) << stopped;
+
+    ASSERT_EQ(std::system("xrandr --output DUMMY0 --mode 1280x1024_75.00 --pos 0x0 "
+                          "--output DUMMY1 --right-of DUMMY0"),
+              0);
+    typeInto(panel, {"alt+m"});
+    ASSERT_TRUE(x.waitForWindow("Monitor eichen").has_value()) << program->err();
+    const auto [left, right] = startFields();
+    std::string wrong;
+    EXPECT_TRUE(eventually([&] {
+        const Point origin = x.clientOrigin(projection);
+        if (origin.x < 1280) {
+            wrong = "the projection window is at x " + std::to_string(origin.x) + ", not on DUMMY1";
+            return false;
+        }
+        // Every pixel of the fields' span and of a margin of eight around it, within the window.
+        const ScreenImage image = ScreenImage::grab(x);
+        const auto inside = [](const Rect& field, int cx, int cy) {
+            return cx >= field.left && cx < field.left + field.width && cy >= field.top &&
+                   cy < field.top + field.height;
+        };
+        for (int cy = std::max(0, std::min(left.top, right.top) - 8);
+             cy < std::max(left.top + left.height, right.top + right.height) + 8; ++cy) {
+            for (int cx = std::max(0, left.left - 8); cx < right.left + right.width + 8; ++cx) {
+                const std::uint32_t wanted =
+                    inside(left, cx, cy) || inside(right, cx, cy) ? 0xFFFFFFu : 0u;
+                const std::uint32_t pixel = image.raw(origin.x + cx, origin.y + cy);
+                if (pixel != wanted) {
+                    wrong = "pixel (" + std::to_string(cx) + ", " + std::to_string(cy) +
+                            ") of the window is " + std::to_string(pixel) + ", not " +
+                            std::to_string(wanted);
+                    return false;
+                }
+            }
+        }
+        return true;
+    })) << wrong
+        << program->err();
+    typeInto(panel, {"Escape"});
     clickProgrammBeenden();
     expectEndsWith(0);
 }
