@@ -36,6 +36,7 @@
 #include "ui/hauptformular.h"
 #include "ui/ok_bottom_dlg.h"
 #include "ui/operator_screen.h"
+#include "ui/typed_to_forms.h"
 
 namespace bounce {
 
@@ -85,11 +86,16 @@ void sayWhy(std::string_view program, const std::string& reason) {
 }
 
 // The fields' own window on a Wayland compositor counts as one of the program's windows for
-// the frame timer, and a broken connection to the compositor ends the program as a lost X
-// display does.
+// the frame timer, its keys are the forms', and a broken connection to the compositor ends the
+// program as a lost X display does.
 void followOwnWindow(TProjektionsfenster& projektionsfenster, THauptformular& hauptformular) {
     QObject::connect(&projektionsfenster, &TProjektionsfenster::ownWindowActiveChanged,
                      &hauptformular, &THauptformular::setProjectionWindowActive);
+    // A click on the fields' window gives it the keyboard, which a window on Wayland cannot
+    // decline: its keys go to the forms, so that the run can still be stopped with them.
+    auto* keys = new TypedToForms(hauptformular);
+    QObject::connect(&projektionsfenster, &TProjektionsfenster::keyTypedOnOwnWindow, keys,
+                     &TypedToForms::type);
     QObject::connect(&projektionsfenster, &TProjektionsfenster::displayLost, &projektionsfenster,
                      [] { endForLostDisplay(waylandLostText()); });
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "display/display_clock.h"
 #include "display/field_output.h"
 #include "display/field_window.h"
 #include "display/present_log.h"
+#include "display/typed_key.h"
 
 namespace bounce {
 
@@ -54,6 +56,10 @@ class FieldBackend {
     virtual void handleEvents() {}
     // Whether the own window is the one the desktop's input goes to.
     virtual bool ownWindowActive() const { return false; }
+    // The keys pressed in the own window since the last call, oldest first, and a descriptor
+    // readable while some wait (-1: none); the toolkit's window has its keys from the toolkit.
+    virtual std::vector<TypedKey> takeTypedKeys() { return {}; }
+    virtual int typedKeysDescriptor() const { return -1; }
     // Whether the connection to the display server broke; the toolkit notices that of its own.
     virtual bool connectionLost() const { return false; }
     // Whether the mouse pointer is drawn over the own window; the toolkit's window has its

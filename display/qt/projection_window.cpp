@@ -12,6 +12,7 @@
 
 #include "display/backends/field_backends.h"
 #include "display/qt/monitor_screen.h"
+#include "display/qt/qt_typed_key.h"
 #include "display/qt/window_frame.h"
 #include "display/timing_report.h"
 
@@ -140,12 +141,27 @@ void TProjektionsfenster::watchOwnWindow() {
             emit displayLost();
             return;
         }
+        forwardTypedKeys();
         const bool active = backend_->ownWindowActive();
         if (active != ownWindowActive_) {
             ownWindowActive_ = active;
             emit ownWindowActiveChanged(active);
         }
     });
+    // Keys read from the connection while a present waited for its feedback are said apart.
+    if (backend_->typedKeysDescriptor() >= 0) {
+        auto* keys =
+            new QSocketNotifier(backend_->typedKeysDescriptor(), QSocketNotifier::Read, this);
+        connect(keys, &QSocketNotifier::activated, this, &TProjektionsfenster::forwardTypedKeys);
+    }
+}
+
+void TProjektionsfenster::forwardTypedKeys() {
+    for (const TypedKey& typed : backend_->takeTypedKeys()) {
+        if (const std::optional<QtTypedKey> key = qtKeyOf(typed)) {
+            emit keyTypedOnOwnWindow(key->key, key->modifiers, key->text);
+        }
+    }
 }
 
 TProjektionsfenster::~TProjektionsfenster() = default;

@@ -102,6 +102,9 @@ class TProjektionsfenster : public QWidget {
   signals:
     // The fields' own window became, or stopped being, the one the desktop's input goes to.
     void ownWindowActiveChanged(bool active);
+    // A key was typed in the fields' own window, which has the keyboard after a click on it:
+    // the forms are to take it as typed to them.
+    void keyTypedOnOwnWindow(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     // The connection to the compositor that shows the fields' own window broke; sent once.
     void displayLost();
     // A tiling window manager tiled the window, which now covers its screen full-screen.
@@ -121,6 +124,7 @@ class TProjektionsfenster : public QWidget {
     void fillScreenWhereTiled();
     NativeWindow nativeWindow();
     void watchOwnWindow();
+    void forwardTypedKeys();
     void followScreen(QScreen& screen);
     // Puts the window back on the monitor it was asked to open on, where it is off it while
     // the monitor is there.

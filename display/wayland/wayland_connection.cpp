@@ -10,6 +10,7 @@
 #include "display/wayland/protocols/presentation-time-client-protocol.h"
 #include "display/wayland/protocols/xdg-output-unstable-v1-client-protocol.h"
 #include "display/wayland/protocols/xdg-shell-client-protocol.h"
+#include "display/wayland/wayland_keyboard.h"
 #include "display/wayland/wayland_pointer.h"
 #include "display/wayland/wayland_unusable.h"
 
@@ -138,6 +139,7 @@ WaylandConnection::WaylandConnection(const std::string& monitor) {
     }
     // Before the registry is read: the seat is handed to it as soon as it is bound.
     pointer_ = std::make_unique<WaylandPointer>();
+    keyboard_ = std::make_unique<WaylandKeyboard>();
     try {
         registry_ = wl_display_get_registry(display_);
         wl_registry_add_listener(registry_, &kRegistryListener, this);
@@ -172,6 +174,7 @@ void WaylandConnection::release() {
         return;
     }
     pointer_.reset();
+    keyboard_.reset();
     for (const auto& entry : outputs_) {
         if (entry->naming != nullptr) {
             zxdg_output_v1_destroy(entry->naming);
@@ -228,6 +231,9 @@ void WaylandConnection::bind(wl_registry* registry, std::uint32_t name, const ch
     } else if (is(wl_seat_interface) && !seatBound_) {
         seatBound_ = true;
         pointer_->useSeat(bindGlobal<wl_seat>(registry, name, wl_seat_interface, version, 1));
+        // A seat object of its own for the keyboard, so that each listens to its own; the
+        // keymap's descriptor needs version 1 only, the modifiers' group too.
+        keyboard_->useSeat(bindGlobal<wl_seat>(registry, name, wl_seat_interface, version, 1));
     } else if (is(zxdg_output_manager_v1_interface) && outputManager_ == nullptr) {
         // Version 2 names the outputs.
         outputManager_ = bindGlobal<zxdg_output_manager_v1>(
@@ -353,6 +359,14 @@ void WaylandConnection::handleArrived() {
 void WaylandConnection::setPointerHidden(bool hidden) {
     pointer_->setHidden(hidden);
     wl_display_flush(display_);
+}
+
+std::vector<TypedKey> WaylandConnection::takeTypedKeys() {
+    return keyboard_->takeTyped();
+}
+
+int WaylandConnection::typedKeysDescriptor() const {
+    return keyboard_->typedDescriptor();
 }
 
 bool WaylandConnection::isLost() const {

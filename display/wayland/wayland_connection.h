@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "display/typed_key.h"
+
 struct wl_compositor;
 struct wl_display;
 struct wl_output;
@@ -21,6 +23,7 @@ struct zxdg_output_v1;
 
 namespace bounce {
 
+class WaylandKeyboard;
 class WaylandPointer;
 
 // The output the projection window is shown on, as wl_output describes it.
@@ -50,8 +53,8 @@ struct WaylandOutputEntry {
 // bound: wl_compositor, wl_subcompositor, wl_shm, xdg_wm_base, wp_presentation and the
 // outputs, the projection window's among them (`monitor` by name, as xdg-output or wl_output
 // names it, or else the first), and the first wl_seat where there is one, for the pointer over
-// the fields. Throws WaylandUnusableError where one of them, or the compositor, is missing, or
-// where no output has the name asked for.
+// the fields and the keys typed there. Throws WaylandUnusableError where one of them, or the
+// compositor, is missing, or where no output has the name asked for.
 class WaylandConnection {
   public:
     explicit WaylandConnection(const std::string& monitor = {});
@@ -88,6 +91,10 @@ class WaylandConnection {
     void handleArrived();
     // Whether the mouse pointer is drawn over the connection's surfaces.
     void setPointerHidden(bool hidden);
+    // The keys pressed on the connection's surfaces since the last call, oldest first, and a
+    // descriptor readable while some wait.
+    std::vector<TypedKey> takeTypedKeys();
+    int typedKeysDescriptor() const;
 
     // How often the projection window's output went away (switched off, unplugged) since the
     // connection was made.
@@ -123,6 +130,7 @@ class WaylandConnection {
     std::uint64_t outputLosses_ = 0;
     bool seatBound_ = false;
     std::unique_ptr<WaylandPointer> pointer_;
+    std::unique_ptr<WaylandKeyboard> keyboard_;
     clockid_t presentationClock_ = CLOCK_MONOTONIC;
 };
 

@@ -616,6 +616,39 @@ TEST_F(WaylandProgram, ARunShowsItsFramesExactlyWithNoPointerAndSigtermEndsItWit
     EXPECT_EQ(stopLineClockDifference(err), "") << err;
 }
 
+// After a click on the projection window, which then has the keyboard where the compositor
+// gives it to the window clicked, the panel's keys still work: Alt+S stops the run, Alt+E opens
+// "Eigenschaften", and, the projection window clicked again, Escape closes it.
+TEST_F(WaylandProgram, AfterAClickOnTheProjectionWindowThePanelsKeysStillWork) {
+    startMovingDots();
+    if (HasFatalFailure()) {
+        return;
+    }
+    type({"alt+s"});
+    EXPECT_TRUE(eventually([&] { return countOf(program->err(), "run:") == 1; }))
+        << "Alt+S did not stop the run: " << program->err();
+
+    raiseProjectionWindow();
+    type({"alt+e"});
+    EXPECT_EQ(screenEventually([](const Screenshot& shot) -> std::string {
+                  return formsBox(shot).height() > 500 ? "" : "not yet";
+              }),
+              "")
+        << "Alt+E did not open \"Eigenschaften\"";
+    raiseProjectionWindow();
+    type({"Escape"});
+    EXPECT_EQ(screenEventually([](const Screenshot& shot) -> std::string {
+                  const int shown = formsBox(shot).height();
+                  return shown > 0 && shown < 480 ? "" : "not yet";
+              }),
+              "")
+        << "Escape did not close \"Eigenschaften\"";
+
+    ASSERT_EQ(kill(program->pid(), SIGTERM), 0);
+    EXPECT_EQ(program->waitForExit(10), std::optional<int>(0)) << program->err();
+    EXPECT_EQ(countOf(program->err(), "run:"), 1) << program->err();
+}
+
 TEST_F(WaylandProgram, ACompositorThatGoesAwayEndsTheRunWithItsStopLineAndTheReason) {
     startMovingDots();
     if (HasFatalFailure()) {
