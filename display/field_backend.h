@@ -56,10 +56,14 @@ class FieldBackend {
     virtual void handleEvents() {}
     // Whether the own window is the one the desktop's input goes to.
     virtual bool ownWindowActive() const { return false; }
-    // The keys pressed in the own window since the last call, oldest first, and a descriptor
-    // readable while some wait (-1: none); the toolkit's window has its keys from the toolkit.
+    // The keys pressed in the own window since the last call, oldest first; the toolkit's
+    // window has its keys from the toolkit.
     virtual std::vector<TypedKey> takeTypedKeys() { return {}; }
-    virtual int typedKeysDescriptor() const { return -1; }
+    // A descriptor readable while the own window has news that handleEvents did not bring (a
+    // key typed, its activation changed: read from the connection while a present waited), or
+    // -1; takeNews quiets it.
+    virtual int newsDescriptor() const { return -1; }
+    virtual void takeNews() {}
     // Whether the connection to the display server broke; the toolkit notices that of its own.
     virtual bool connectionLost() const { return false; }
     // Whether the mouse pointer is drawn over the own window; the toolkit's window has its

@@ -131,8 +131,9 @@ TProjektionsfenster::TProjektionsfenster(const ProjectionFields& fields,
 
 void TProjektionsfenster::watchOwnWindow() {
     // The compositor's events for the fields' own window come on a connection of their own,
-    // which Qt's event loop knows nothing of: a resize, the window's activation, and the
-    // compositor's checks that the program still answers are handled as they arrive.
+    // which Qt's event loop knows nothing of: a resize, the window's activation, the keys
+    // typed there and the compositor's checks that the program still answers are handled as
+    // they arrive.
     auto* events = new QSocketNotifier(backend_->eventDescriptor(), QSocketNotifier::Read, this);
     connect(events, &QSocketNotifier::activated, this, [this, events] {
         backend_->handleEvents();
@@ -141,26 +142,26 @@ void TProjektionsfenster::watchOwnWindow() {
             emit displayLost();
             return;
         }
-        forwardTypedKeys();
-        const bool active = backend_->ownWindowActive();
-        if (active != ownWindowActive_) {
-            ownWindowActive_ = active;
-            emit ownWindowActiveChanged(active);
-        }
+        followOwnWindow();
     });
-    // Keys read from the connection while a present waited for its feedback are said apart.
-    if (backend_->typedKeysDescriptor() >= 0) {
-        auto* keys =
-            new QSocketNotifier(backend_->typedKeysDescriptor(), QSocketNotifier::Read, this);
-        connect(keys, &QSocketNotifier::activated, this, &TProjektionsfenster::forwardTypedKeys);
+    // What came while a present waited for its feedback, which read it from the connection.
+    if (backend_->newsDescriptor() >= 0) {
+        auto* news = new QSocketNotifier(backend_->newsDescriptor(), QSocketNotifier::Read, this);
+        connect(news, &QSocketNotifier::activated, this, &TProjektionsfenster::followOwnWindow);
     }
 }
 
-void TProjektionsfenster::forwardTypedKeys() {
+void TProjektionsfenster::followOwnWindow() {
+    backend_->takeNews();
     for (const TypedKey& typed : backend_->takeTypedKeys()) {
         if (const std::optional<QtTypedKey> key = qtKeyOf(typed)) {
             emit keyTypedOnOwnWindow(key->key, key->modifiers, key->text);
         }
+    }
+    const bool active = backend_->ownWindowActive();
+    if (active != ownWindowActive_) {
+        ownWindowActive_ = active;
+        emit ownWindowActiveChanged(active);
     }
 }
 

@@ -124,7 +124,8 @@ class TProjektionsfenster : public QWidget {
     void fillScreenWhereTiled();
     NativeWindow nativeWindow();
     void watchOwnWindow();
-    void forwardTypedKeys();
+    // Hands on what the fields' own window has to say: its keys, and whether it is active.
+    void followOwnWindow();
     void followScreen(QScreen& screen);
     // Puts the window back on the monitor it was asked to open on, where it is off it while
     // the monitor is there.

@@ -1,6 +1,8 @@
 #include "display/wayland/wayland_connection.h"
 
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 #include <wayland-client.h>
 
 #include <algorithm>
@@ -139,7 +141,8 @@ WaylandConnection::WaylandConnection(const std::string& monitor) {
     }
     // Before the registry is read: the seat is handed to it as soon as it is bound.
     pointer_ = std::make_unique<WaylandPointer>();
-    keyboard_ = std::make_unique<WaylandKeyboard>();
+    keyboard_ = std::make_unique<WaylandKeyboard>([this] { noteNews(); });
+    news_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     try {
         registry_ = wl_display_get_registry(display_);
         wl_registry_add_listener(registry_, &kRegistryListener, this);
@@ -175,6 +178,10 @@ void WaylandConnection::release() {
     }
     pointer_.reset();
     keyboard_.reset();
+    if (news_ >= 0) {
+        close(news_);
+        news_ = -1;
+    }
     for (const auto& entry : outputs_) {
         if (entry->naming != nullptr) {
             zxdg_output_v1_destroy(entry->naming);
@@ -365,8 +372,20 @@ std::vector<TypedKey> WaylandConnection::takeTypedKeys() {
     return keyboard_->takeTyped();
 }
 
-int WaylandConnection::typedKeysDescriptor() const {
-    return keyboard_->typedDescriptor();
+void WaylandConnection::noteNews() {
+    if (news_ >= 0) {
+        const std::uint64_t one = 1;
+        // A counter that can take no more already says that there is news.
+        [[maybe_unused]] const ssize_t written = write(news_, &one, sizeof one);
+    }
+}
+
+void WaylandConnection::takeNews() {
+    if (news_ >= 0) {
+        std::uint64_t count = 0;
+        // Nothing to read is no error: the news may have come with other events.
+        [[maybe_unused]] const ssize_t read = ::read(news_, &count, sizeof count);
+    }
 }
 
 bool WaylandConnection::isLost() const {

@@ -91,10 +91,15 @@ class WaylandConnection {
     void handleArrived();
     // Whether the mouse pointer is drawn over the connection's surfaces.
     void setPointerHidden(bool hidden);
-    // The keys pressed on the connection's surfaces since the last call, oldest first, and a
-    // descriptor readable while some wait.
+    // The keys pressed on the connection's surfaces since the last call, oldest first.
     std::vector<TypedKey> takeTypedKeys();
-    int typedKeysDescriptor() const;
+    // A descriptor readable while the connection has news for the toolkit (a key typed, the
+    // window's activation changed) that it has not taken yet. The compositor's events are
+    // also read while a present waits for its feedback, and the connection's own descriptor
+    // then has nothing more to say of them. Taking the news (takeNews) makes it quiet again.
+    int newsDescriptor() const { return news_; }
+    void noteNews();
+    void takeNews();
 
     // How often the projection window's output went away (switched off, unplugged) since the
     // connection was made.
@@ -131,6 +136,7 @@ class WaylandConnection {
     bool seatBound_ = false;
     std::unique_ptr<WaylandPointer> pointer_;
     std::unique_ptr<WaylandKeyboard> keyboard_;
+    int news_ = -1;
     clockid_t presentationClock_ = CLOCK_MONOTONIC;
 };
 

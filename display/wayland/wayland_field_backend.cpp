@@ -73,7 +73,8 @@ class WaylandFieldBackend : public FieldBackend {
     }
     bool ownWindowActive() const override { return window_.activated(); }
     std::vector<TypedKey> takeTypedKeys() override { return connection_.takeTypedKeys(); }
-    int typedKeysDescriptor() const override { return connection_.typedKeysDescriptor(); }
+    int newsDescriptor() const override { return connection_.newsDescriptor(); }
+    void takeNews() override { connection_.takeNews(); }
     bool connectionLost() const override { return connection_.isLost(); }
     void setPointerHidden(bool hidden) override { connection_.setPointerHidden(hidden); }
 

@@ -1,6 +1,5 @@
 #include "display/wayland/wayland_keyboard.h"
 
-#include <sys/eventfd.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
@@ -67,12 +66,9 @@ bool active(xkb_state* state, const char* modifier) {
 
 }  // namespace
 
-WaylandKeyboard::WaylandKeyboard() : typedSignal_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+WaylandKeyboard::WaylandKeyboard(std::function<void()> onTyped) : onTyped_(std::move(onTyped)) {}
 
 WaylandKeyboard::~WaylandKeyboard() {
-    if (typedSignal_ >= 0) {
-        close(typedSignal_);
-    }
     if (state_ != nullptr) {
         xkb_state_unref(state_);
     }
@@ -96,11 +92,6 @@ void WaylandKeyboard::useSeat(wl_seat* seat) {
 }
 
 std::vector<TypedKey> WaylandKeyboard::takeTyped() {
-    if (typedSignal_ >= 0) {
-        std::uint64_t count = 0;
-        // Nothing to read is no error: the keys may have been taken with other events.
-        [[maybe_unused]] const ssize_t read = ::read(typedSignal_, &count, sizeof count);
-    }
     return std::exchange(typed_, {});
 }
 
@@ -161,11 +152,7 @@ void WaylandKeyboard::pressed(std::uint32_t key) {
                               .alt = active(state_, XKB_MOD_NAME_ALT),
                               .control = active(state_, XKB_MOD_NAME_CTRL),
                               .shift = active(state_, XKB_MOD_NAME_SHIFT)});
-    if (typedSignal_ >= 0) {
-        const std::uint64_t one = 1;
-        // A counter that cannot take more already says that keys wait.
-        [[maybe_unused]] const ssize_t written = write(typedSignal_, &one, sizeof one);
-    }
+    onTyped_();
 }
 
 void WaylandKeyboard::modifiers(std::uint32_t depressed, std::uint32_t latched,

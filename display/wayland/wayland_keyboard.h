@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "display/typed_key.h"
@@ -19,7 +20,8 @@ namespace bounce {
 // them on Wayland, where a window cannot decline it.
 class WaylandKeyboard {
   public:
-    WaylandKeyboard();
+    // `onTyped` hears of each key kept.
+    explicit WaylandKeyboard(std::function<void()> onTyped);
     ~WaylandKeyboard();
     WaylandKeyboard(const WaylandKeyboard&) = delete;
     WaylandKeyboard& operator=(const WaylandKeyboard&) = delete;
@@ -28,10 +30,6 @@ class WaylandKeyboard {
     void useSeat(wl_seat* seat);
     // The keys pressed since the last call, oldest first.
     std::vector<TypedKey> takeTyped();
-    // A descriptor that is readable while keys wait to be taken. The compositor's events may
-    // be read while the program waits for a present's feedback, and the connection's own
-    // descriptor then has nothing more to say of them.
-    int typedDescriptor() const { return typedSignal_; }
 
     // What the seat's and the keyboard's events deliver; public for their listeners.
     void seatCapabilities(std::uint32_t capabilities);
@@ -46,8 +44,8 @@ class WaylandKeyboard {
     xkb_context* context_ = nullptr;
     xkb_keymap* keymap_ = nullptr;
     xkb_state* state_ = nullptr;
+    std::function<void()> onTyped_;
     std::vector<TypedKey> typed_;
-    int typedSignal_ = -1;
 };
 
 }  // namespace bounce

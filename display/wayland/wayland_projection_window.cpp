@@ -101,6 +101,9 @@ WaylandProjectionWindow::~WaylandProjectionWindow() {
 }
 
 void WaylandProjectionWindow::resize(int width, int height, bool activated) {
+    if (activated != activated_) {
+        connection_.noteNews();
+    }
     activated_ = activated;
     // A size of 0 leaves it to the client: the window then fills the output.
     if (width > 0 && height > 0) {
