@@ -23,7 +23,6 @@ class DrawingControl {
     // picture surfaces. Runs once; a later call does nothing. Throws SetUpError on failure.
     void setUp();
     bool isSetUp() const { return setUp_; }
-    bool setUpAttempted() const { return setUpAttempted_; }
 
     int left() const { return geometry_.left; }
     int top() const { return geometry_.top; }

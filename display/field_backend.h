@@ -24,16 +24,12 @@ class FieldBackend {
     // Where the field on `side` presents.
     virtual FieldOutput& output(Field side) = 0;
 
-    // How the current run presents; before the first run, as the server allows.
-    virtual PresentMethod method() const = 0;
     // Every present of both fields, and how they reached the screen.
     virtual const PresentLog& log() const = 0;
     // The display under the projection window and the clock that paced the current run.
     virtual const RunClock& runClock() const = 0;
     // Whether the server reads both fields from shared memory.
     virtual bool sharedMemory() const = 0;
-    // The server's name of the pixmap holding the field on `side`, for tests that take it away.
-    virtual std::uint32_t pixmapOf(Field side) const = 0;
 
     // Asks a compositing manager to leave `projectionWindow` to the fields' presents.
     virtual void bypassCompositor(NativeWindow projectionWindow) = 0;

@@ -172,10 +172,6 @@ NativeWindow TProjektionsfenster::nativeWindow() {
     return backend_->hasOwnWindow() ? NativeWindow{} : static_cast<NativeWindow>(winId());
 }
 
-std::uint32_t TProjektionsfenster::pixmapOf(const DrawingControl& control) const {
-    return backend_->pixmapOf(&control == &DXDraw1_ ? Field::Left : Field::Right);
-}
-
 void TProjektionsfenster::followScreen(QScreen& screen) {
     connect(&screen, &QScreen::geometryChanged, this, &TProjektionsfenster::keepOnMonitor);
 }

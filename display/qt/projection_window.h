@@ -50,18 +50,12 @@ class TProjektionsfenster : public QWidget {
     // Both fields with their picture lists, for the engine and the calibration.
     StimulusFields fields() { return {DXDraw1_, DXDraw2_, DXImageList1_, DXImageList2_}; }
 
-    // The area in which the controls' places count, (0, 0) being its top-left corner.
-    QWidget& clientArea() const { return *documentArea_; }
-
     // Every present of both fields, and how they reach the screen.
     const PresentLog& presentLog() const { return backend_->log(); }
-    PresentMethod presentMethod() const { return backend_->method(); }
     // The display under the window and the clock that paced the current run.
     const RunClock& runClock() const { return backend_->runClock(); }
     // Whether the server reads both fields from shared memory.
     bool sharedMemory() const { return backend_->sharedMemory(); }
-    // The server's names of the pixmaps holding the fields, for tests that take them away.
-    std::uint32_t pixmapOf(const DrawingControl& control) const;
 
     // A run starts: the clock that paces it is chosen for the display under the window, its
     // timing is counted afresh, the presenting thread runs at real-time priority where
@@ -118,6 +112,10 @@ class TProjektionsfenster : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The window tests look inside through a seam of their own
+    // (tests/window/support/projection_window_seam.h).
+    friend class ProjectionWindowSeam;
+
     void setPointer(Pointer pointer);
     // A tiling window manager (sway) tiles the window, a title bar and border around it,
     // rather than maximising it as asked: it then covers its screen, full-screen.

@@ -38,12 +38,10 @@ class WaylandFieldBackend : public FieldBackend {
     }
 
     FieldOutput& output(Field side) override { return side == Field::Left ? left_ : right_; }
-    PresentMethod method() const override { return PresentMethod::Present; }
     const PresentLog& log() const override { return pacing_.log(); }
     const RunClock& runClock() const override { return clock_; }
     bool sharedMemory() const override { return true; }
     // The fields' buffers have no names another client could take away.
-    std::uint32_t pixmapOf(Field) const override { return 0; }
 
     // A compositor shows the fields' subsurfaces itself; there is nothing to bypass.
     void bypassCompositor(NativeWindow) override {}

@@ -1,44 +1,51 @@
 #include "display/x11/x_field_backend.h"
 
-#include "display/x11/x_field_output.h"
-#include "display/x11/x_present.h"
-
 namespace bounce {
 
-namespace {
+XFieldBackend::XFieldBackend(const PresentOptions& options, FieldWindow& left, FieldWindow& right)
+    : connection_(options),
+      left_(left, connection_, Field::Left),
+      right_(right, connection_, Field::Right) {}
 
-class XFieldBackend : public FieldBackend {
-  public:
-    XFieldBackend(const PresentOptions& options, FieldWindow& left, FieldWindow& right)
-        : connection_(options),
-          left_(left, connection_, Field::Left),
-          right_(right, connection_, Field::Right) {}
+FieldOutput& XFieldBackend::output(Field side) {
+    return side == Field::Left ? left_ : right_;
+}
 
-    FieldOutput& output(Field side) override { return side == Field::Left ? left_ : right_; }
-    PresentMethod method() const override { return connection_.method(); }
-    const PresentLog& log() const override { return connection_.log(); }
-    const RunClock& runClock() const override { return connection_.runClock(); }
-    bool sharedMemory() const override { return left_.sharedMemory() && right_.sharedMemory(); }
-    std::uint32_t pixmapOf(Field side) const override {
-        return side == Field::Left ? left_.pixmapId() : right_.pixmapId();
-    }
+const PresentLog& XFieldBackend::log() const {
+    return connection_.log();
+}
 
-    void bypassCompositor(NativeWindow projectionWindow) override {
-        connection_.bypassCompositor(static_cast<std::uint32_t>(projectionWindow));
-    }
-    void startRun(NativeWindow projectionWindow) override {
-        connection_.startRun(static_cast<std::uint32_t>(projectionWindow));
-    }
-    void resumeRun() override { connection_.resumeRun(); }
-    void endRun() override { connection_.endRun(); }
+const RunClock& XFieldBackend::runClock() const {
+    return connection_.runClock();
+}
 
-  private:
-    XPresentConnection connection_;
-    XFieldOutput left_;
-    XFieldOutput right_;
-};
+bool XFieldBackend::sharedMemory() const {
+    return left_.sharedMemory() && right_.sharedMemory();
+}
 
-}  // namespace
+void XFieldBackend::bypassCompositor(NativeWindow projectionWindow) {
+    connection_.bypassCompositor(static_cast<std::uint32_t>(projectionWindow));
+}
+
+void XFieldBackend::startRun(NativeWindow projectionWindow) {
+    connection_.startRun(static_cast<std::uint32_t>(projectionWindow));
+}
+
+void XFieldBackend::resumeRun() {
+    connection_.resumeRun();
+}
+
+void XFieldBackend::endRun() {
+    connection_.endRun();
+}
+
+PresentMethod XFieldBackend::method() const {
+    return connection_.method();
+}
+
+std::uint32_t XFieldBackend::pixmapOf(Field side) const {
+    return side == Field::Left ? left_.pixmapId() : right_.pixmapId();
+}
 
 std::unique_ptr<FieldBackend> makeXFieldBackend(const PresentOptions& options, FieldWindow& left,
                                                 FieldWindow& right) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "display/field_backend.h"
 #include "display/field_window.h"
 #include "display/present_options.h"
+#include "display/x11/x_field_output.h"
+#include "display/x11/x_present.h"
 
 namespace bounce {
 
@@ -32,6 +35,31 @@ namespace bounce {
 // - A field whose resources the server lost is made anew at its next present (restore).
 // - No fallback of its own: it is what makeFieldBackend (display/backends/field_backends.h)
 //   falls back on from a Wayland compositor that shows nothing, the clock then saying why.
+class XFieldBackend final : public FieldBackend {
+  public:
+    XFieldBackend(const PresentOptions& options, FieldWindow& left, FieldWindow& right);
+
+    FieldOutput& output(Field side) override;
+    const PresentLog& log() const override;
+    const RunClock& runClock() const override;
+    bool sharedMemory() const override;
+    void bypassCompositor(NativeWindow projectionWindow) override;
+    void startRun(NativeWindow projectionWindow) override;
+    void resumeRun() override;
+    void endRun() override;
+
+    // What the window tests ask of X's fields beyond the interface: how the current run
+    // presents (before the first run, as the server allows), and the server's name of the
+    // pixmap holding the field on `side`, which they take away.
+    PresentMethod method() const;
+    std::uint32_t pixmapOf(Field side) const;
+
+  private:
+    XPresentConnection connection_;
+    XFieldOutput left_;
+    XFieldOutput right_;
+};
+
 std::unique_ptr<FieldBackend> makeXFieldBackend(const PresentOptions& options, FieldWindow& left,
                                                 FieldWindow& right);
 

@@ -61,8 +61,8 @@ TEST(DrawingControl, AFailedSetUpIsReportedOnceAndLeavesTheControlNotSetUp) {
     field.screen.setUpFailure = SetUpFailure::NoConnection;
     EXPECT_THROW(field.control.setUp(), SetUpError);
     field.screen.setUpFailure.reset();
-    field.control.setUp();  // attempted once only
-    EXPECT_TRUE(field.control.setUpAttempted());
+    field.control.setUp();  // attempted once only: the output is not asked again
+    EXPECT_EQ(field.screen.connectedWidth, 0);
     EXPECT_FALSE(field.control.isSetUp());
     EXPECT_FALSE(IsDrawable(field.control));
     PresentSurface(field.control);

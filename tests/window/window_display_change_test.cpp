@@ -8,6 +8,7 @@
 #include "display/qt/projection_window.h"
 #include "profiles/bounce9.h"
 #include "profiles/profile_fields.h"
+#include "support/projection_window_seam.h"
 
 namespace bounce {
 namespace {
@@ -58,7 +59,7 @@ class DisplayChangeTest : public QObject {
         window.endTimedRun();
         QVERIFY(!window.runClock().display.onDisplay);
         QCOMPARE(window.runClock().clock, PacingClock::SoftwareNoCrtc);
-        QCOMPARE(window.presentMethod(), PresentMethod::Fallback);
+        QCOMPARE(ProjectionWindowSeam::presentMethod(window), PresentMethod::Fallback);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "profiles/bounce9.h"
 #include "profiles/profile_fields.h"
 #include "support/blank_wait.h"
+#include "support/projection_window_seam.h"
 
 namespace bounce {
 namespace {
@@ -71,7 +72,7 @@ class PresentTimelineTest : public QObject {
     void initTestCase() {
         window_.showMaximisedAndSetUp();
         QVERIFY(window_.DXDraw1().isSetUp() && window_.DXDraw2().isSetUp());
-        QCOMPARE(window_.presentMethod(), PresentMethod::Present);
+        QCOMPARE(ProjectionWindowSeam::presentMethod(window_), PresentMethod::Present);
     }
 
     // The first present of a run asks the server afresh: it aims after the current blank,

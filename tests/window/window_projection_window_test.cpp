@@ -17,6 +17,7 @@
 #include "profiles/bouncewide.h"
 #include "profiles/profile_fields.h"
 #include "support/error_boxes.h"
+#include "support/projection_window_seam.h"
 #include "support/root_image.h"
 #include "support/screen_check.h"
 #include "support/screen_colours.h"
@@ -150,7 +151,7 @@ class ProjectionWindowTest : public QObject {
         QFETCH(PresentMethod, method);
         TProjektionsfenster window(projectionFields(profile->fields), {.method = method});
         window.showMaximisedAndSetUp();
-        QCOMPARE(window.presentMethod(), method);
+        QCOMPARE(ProjectionWindowSeam::presentMethod(window), method);
         OperatorChoices choices = testing::movingDots(profile->switches.directionSet);
         StimulusEngine engine(*profile, window.fields());
 
@@ -305,13 +306,13 @@ class ProjectionWindowTest : public QObject {
         fillAndPresent(window.DXDraw1(), kRawWhite);
         fillAndPresent(window.DXDraw2(), kRawWhite);
         const Surface white = window.DXDraw1().surface();
-        const std::uint32_t lostPixmap = window.pixmapOf(window.DXDraw2());
+        const std::uint32_t lostPixmap = ProjectionWindowSeam::pixmapOf(window, window.DXDraw2());
 
         testing::freePixmap(lostPixmap);
         PresentSurface(window.DXDraw2());
         QVERIFY(IsDrawable(window.DXDraw1()));
         QVERIFY(IsDrawable(window.DXDraw2()));
-        QVERIFY(window.pixmapOf(window.DXDraw2()) != lostPixmap);
+        QVERIFY(ProjectionWindowSeam::pixmapOf(window, window.DXDraw2()) != lostPixmap);
         const Surface black(white.format(), white.width(), white.height());
         QTRY_VERIFY_WITH_TIMEOUT(!screenDiffers(window, {{placeOf(window.DXDraw1()), &white},
                                                          {placeOf(window.DXDraw2()), &black}}),

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "display/qt/projection_window.h"
+#include "projection_window_seam.h"
 
 namespace bounce::testing {
 
@@ -20,7 +21,7 @@ std::string hex(std::uint32_t value) {
 }  // namespace
 
 ClientOnScreen clientAreaOnScreen(const TProjektionsfenster& window) {
-    const QWidget& client = window.clientArea();
+    const QWidget& client = ProjectionWindowSeam::clientArea(window);
     const qreal ratio = client.devicePixelRatioF();
     const QRect visible = client.visibleRegion().boundingRect();
     const QPoint origin = client.mapToGlobal(QPoint(0, 0)) * ratio;
