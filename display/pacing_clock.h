@@ -22,6 +22,10 @@ enum class PacingClock {
     // run (switched off or unplugged, the window then on no display or on another); the
     // server's clock before it.
     SoftwareDisplayGone,
+    // The software clock from the moment the mode of the display under the window changed
+    // during the run, at the new mode's rate; the server's clock, or the software clock at the
+    // old rate, before it.
+    SoftwareModeChanged,
     // The software clock: the server has no blank clock (no Present extension).
     SoftwareNoPresent,
     // The software clock, as asked for (bounce-timing --fallback).
@@ -67,7 +71,7 @@ struct PacingClockWords {
     bool namesMissingInterface = false;
 };
 
-inline constexpr std::array<PacingClockWords, 14> kPacingClockWords{{
+inline constexpr std::array<PacingClockWords, 15> kPacingClockWords{{
     {.clock = PacingClock::Display,
      .software = false,
      .waitsForDisplay = true,
@@ -109,6 +113,13 @@ inline constexpr std::array<PacingClockWords, 14> kPacingClockWords{{
      .kind = "software",
      .stopLine = "the display went away during the run",
      .reason = "the display under the window went away during the run",
+     .reasonNamesServerRate = false},
+    {.clock = PacingClock::SoftwareModeChanged,
+     .software = true,
+     .waitsForDisplay = false,
+     .kind = "software",
+     .stopLine = "the display's mode changed during the run",
+     .reason = "the mode of the display under the window changed during the run",
      .reasonNamesServerRate = false},
     {.clock = PacingClock::SoftwareNoPresent,
      .software = true,

@@ -208,15 +208,19 @@ void XPresentConnection::restartSoftwareClockFor(const DisplayUnderWindow& displ
 
 void XPresentConnection::followDisplay() {
     // A run on the software clock at the display's rate has that display's rate to lose, too.
-    const bool atDisplaysRate = runClock_.clock == PacingClock::SoftwareNotDisplays;
+    const bool atDisplaysRate = runClock_.clock == PacingClock::SoftwareNotDisplays ||
+                                runClock_.clock == PacingClock::SoftwareModeChanged;
     if (projectionWindow_ == 0 || !display_.changed() ||
         (method_ != PresentMethod::Present && !atDisplaysRate)) {
         return;
     }
     // The window manager may have moved the window onto a monitor that is left: the clock
-    // checked at the run's start is no longer the display's either way.
+    // checked at the run's start is no longer the display's either way. The same display at
+    // another rate (its mode changed) is followed as one that went away: its blanks come at a
+    // rate nobody checked.
     const DisplayUnderWindow now = display_.displayUnder(projectionWindow_);
-    if (now.onDisplay && now.output == runClock_.display.output) {
+    const bool sameDisplay = now.onDisplay && now.output == runClock_.display.output;
+    if (sameDisplay && now.modeHz == runClock_.display.modeHz) {
         return;
     }
     // At the rate of the display that shows the window now, where one does and gives a rate.
@@ -225,7 +229,8 @@ void XPresentConnection::followDisplay() {
         restartSoftwareClockFor(rated);
     }
     method_ = PresentMethod::Fallback;
-    runClock_.clock = PacingClock::SoftwareDisplayGone;
+    runClock_.clock =
+        sameDisplay ? PacingClock::SoftwareModeChanged : PacingClock::SoftwareDisplayGone;
     // The reports name the display that shows the window now, where one does.
     if (now.onDisplay) {
         runClock_.display = now;

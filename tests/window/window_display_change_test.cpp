@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "display/decimal_text.h"
+#include "display/drawing_control.h"
 #include "display/qt/projection_window.h"
 #include "profiles/bounce9.h"
 #include "profiles/profile_fields.h"
@@ -49,6 +50,34 @@ class DisplayChangeTest : public QObject {
         QCOMPARE(QString::fromStdString(window.runClock().display.mode), "1024x768");
         QCOMPARE(decimalText(window.runClock().display.modeHz, 2), "60.00");
         QCOMPARE(window.runClock().display.width, 1024);
+    }
+
+    // A mode change during a run is followed as a display that went away is: the rest of the
+    // run is paced by the software clock at the new mode's rate, and the stop line says why.
+    void aModeChangeDuringARunIsFollowed() {
+        TProjektionsfenster window(projectionFields(bounce9Profile.fields));
+        window.showMaximisedAndSetUp();
+        window.startTimedRun();
+        PresentSurface(window.DXDraw1());
+        QCOMPARE(window.runClock().clock, PacingClock::SoftwareNotDisplays);
+
+        xrandr({QStringLiteral("--mode"), QStringLiteral("1024x768"), QStringLiteral("--rate"),
+                QStringLiteral("60")});
+        // The change is seen once RandR's notification has come, with a present after it.
+        QTRY_VERIFY((PresentSurface(window.DXDraw1()), PresentSurface(window.DXDraw2()),
+                     window.runClock().clock == PacingClock::SoftwareModeChanged));
+        const std::string line = window.endTimedRun();
+        QCOMPARE(decimalText(window.runClock().display.modeHz, 2), "60.00");
+        QCOMPARE(decimalText(window.runClock().softwareHz, 2), "60.00");
+        QVERIFY2(line.ends_with(" 60.00 Hz, software clock (the display's mode changed during the "
+                                "run)"),
+                 line.c_str());
+
+        // The next run's start judges the clock afresh, against the new mode.
+        window.startTimedRun();
+        window.endTimedRun();
+        QVERIFY(window.runClock().clock != PacingClock::SoftwareModeChanged);
+        QCOMPARE(window.runClock().display.mode, std::string("1024x768"));
     }
 
     void aWindowOnNoDisplayIsPacedByTheSoftwareClock() {
