@@ -65,6 +65,17 @@ PacingClock judgeClock(PresentMethod available, PresentMethod asked, ServerKind 
     return PacingClock::Display;
 }
 
+PacingClock judgeOverTheRun(PacingClock started, const DisplayUnderWindow& display,
+                            const BlankRate& overTheRun) {
+    if (started != PacingClock::Display || overTheRun.hz <= 0.0 || display.modeHz <= 0.0) {
+        return started;
+    }
+    const double allowed =
+        kRunRateTolerancePercent / 100.0 * display.modeHz + 3.0 * overTheRun.uncertaintyHz;
+    return std::abs(overTheRun.hz - display.modeHz) > allowed ? PacingClock::ServerNotDisplays
+                                                              : started;
+}
+
 PacingClock afterFallback(PacingClock judged, WaylandFallback fallback) {
     if (judged != PacingClock::Compositor) {
         return judged;

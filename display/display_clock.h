@@ -70,6 +70,13 @@ enum class ServerKind {
 // page of bounce-timing takes the figure from here.
 inline constexpr double kSameRateTolerancePercent = 0.5;
 
+// A display's own blank clock keeps within this part of its mode's rate, in percent, over a
+// whole run, where the blanks' many times give the clock's rate to a few parts in a hundred
+// thousand: a timer standing in for it at a nearby rate (60 Hz beside a mode of 59.92 Hz, a
+// seventh of a percent) is told from it there, while at a run's start its few blanks cannot.
+// The manual page of bounce-timing takes the figure from here.
+inline constexpr double kRunRateTolerancePercent = 0.1;
+
 // Whether the server's clock paced the presents through Present, or the software clock paced
 // plain uploads.
 PresentMethod methodOf(PacingClock clock);
@@ -85,6 +92,13 @@ bool needsMeasurement(PresentMethod available, ServerKind server,
 // one where they differ by at most kSameRateTolerancePercent.
 PacingClock judgeClock(PresentMethod available, PresentMethod asked, ServerKind server,
                        const DisplayUnderWindow& display, double measuredHz);
+
+// The clock of a run as its end shows it: a run that the start judged to be on the display's
+// clock was not, where the server's blanks over the run (`overTheRun`) ran further from the
+// mode's rate than kRunRateTolerancePercent by more than three times their uncertainty.
+// `started` as it is otherwise.
+PacingClock judgeOverTheRun(PacingClock started, const DisplayUnderWindow& display,
+                            const BlankRate& overTheRun);
 
 // The clock of a run on XWayland whose fields were meant for the compositor itself and came to
 // XWayland for `fallback`: the XWayland rows that say why, where the compositor's frame clock
@@ -118,6 +132,9 @@ struct RunClock {
     // The server's clock's rate measured at the run's start; 0 where not measured. On a Wayland
     // compositor, the rate of the refresh period its feedback gave.
     double serverHz = 0.0;
+    // On X, that measurement's uncertainty and the blanks it took.
+    double serverUncertaintyHz = 0.0;
+    std::size_t serverBlanks = 0;
     // The refresh period a Wayland compositor's feedback gave, in nanoseconds; 0 on X.
     std::uint32_t refreshNs = 0;
     // On a Wayland compositor, how its counter, its period and the presents' times agreed.

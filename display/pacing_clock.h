@@ -16,6 +16,10 @@ enum class PacingClock {
     Compositor,
     // The software clock at the mode's rate: the server's clock runs at another rate.
     SoftwareNotDisplays,
+    // The server's blank clock, which the run's start took for the display's, but whose
+    // blanks over the whole run came at another rate than the mode's: a timer at a rate near
+    // the display's.
+    ServerNotDisplays,
     // The software clock: the window lies on no CRTC, where the server's clock is a timer.
     SoftwareNoCrtc,
     // The software clock from the moment the display under the window went away during the
@@ -71,7 +75,7 @@ struct PacingClockWords {
     bool namesMissingInterface = false;
 };
 
-inline constexpr std::array<PacingClockWords, 15> kPacingClockWords{{
+inline constexpr std::array<PacingClockWords, 16> kPacingClockWords{{
     {.clock = PacingClock::Display,
      .software = false,
      .waitsForDisplay = true,
@@ -100,6 +104,14 @@ inline constexpr std::array<PacingClockWords, 15> kPacingClockWords{{
      .stopLine = "the server's clock is not the display's",
      .reason = "the server's blank clock",
      .reasonNamesServerRate = true},
+    {.clock = PacingClock::ServerNotDisplays,
+     .software = false,
+     .waitsForDisplay = false,
+     .kind = "server",
+     .stopLine = "the server's clock, not the display's, by the run's blanks",
+     .reason = "the server's blank clock, not the display's: over the run its blanks came at "
+               "another rate than the mode's",
+     .reasonNamesServerRate = false},
     {.clock = PacingClock::SoftwareNoCrtc,
      .software = true,
      .waitsForDisplay = false,

@@ -27,6 +27,7 @@ void PresentLog::record(const PresentRecord& present) {
     if (run_.presents == 0 || rateRestarts_) {
         run_.firstMsc = present.completedMsc;
         run_.firstUst = present.ust;
+        run_.blanks = {};
         // Blanks on two clocks have no distance: the frame step across the change of clocks
         // is not counted.
         hasPrevious_ = hasPrevious_ && !rateRestarts_;
@@ -35,6 +36,7 @@ void PresentLog::record(const PresentRecord& present) {
     }
     run_.lastMsc = present.completedMsc;
     run_.lastUst = present.ust;
+    run_.blanks.add({.blank = present.completedMsc, .us = present.ust});
     ++run_.presents;
     if (present.missed()) {
         ++run_.late;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "display/blank_rate.h"
 #include "display/present_flags.h"
 
 namespace bounce {
@@ -72,6 +73,9 @@ struct RunTiming {
     std::uint64_t firstUst = 0;
     std::uint64_t lastMsc = 0;
     std::uint64_t lastUst = 0;
+
+    // Every blank the run's presents reached, for its rate fitted over the whole run.
+    BlankRateFit blanks;
 
     // The refresh rate the server's clock showed over the run; 0 before two blanks are known.
     double refreshHz() const;

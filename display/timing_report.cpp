@@ -122,6 +122,25 @@ std::string jsonRate(double rate) {
     return rate > 0.0 ? decimalText(rate, 3) : "null";
 }
 
+// The server's clock as measured at the run's start and as the run's blanks show it, each with
+// its uncertainty: what the clock check judged.
+std::string textServerClock(const RunTiming& run, const RunClock& clock) {
+    const BlankRate overTheRun = run.blanks.rate();
+    std::string text = "at the start " + decimalText(clock.serverHz, 3) + " ± " +
+                       decimalText(clock.serverUncertaintyHz, 3) + " Hz (" +
+                       std::to_string(clock.serverBlanks) + " blanks)";
+    if (overTheRun.hz > 0.0) {
+        text += ", over the run " + decimalText(overTheRun.hz, 4) + " ± " +
+                decimalText(overTheRun.uncertaintyHz, 4) + " Hz (" +
+                std::to_string(overTheRun.blanks) + " presents)";
+    }
+    return text;
+}
+
+std::string jsonUncertainty(double uncertainty, double rate) {
+    return rate > 0.0 ? decimalText(uncertainty, 4) : "null";
+}
+
 std::string textCompositingManager(const std::string& name) {
     return name.empty() ? "none" : name;
 }
@@ -258,6 +277,9 @@ std::string textReport(const RunTiming& run, const RunClock& clock, bool sharedM
     text += format("shared memory:         %s\n", sharedMemory ? "yes" : "no");
     text += format("refresh rate:          %s Hz (measured over the run)\n",
                    decimalText(run.refreshHz(), 3).c_str());
+    if (clock.serverBlanks > 0) {
+        text += "server clock:          " + textServerClock(run, clock) + "\n";
+    }
     text += format("frame steps:           %" PRIu64 "\n", run.steps);
     text += format("presents:              %" PRIu64 "\n", run.presents);
     text += format("late presents:         %" PRIu64 "\n", run.late);
@@ -300,7 +322,14 @@ std::string jsonReport(const RunTiming& run, const RunClock& clock, bool sharedM
                run.missedBlanks) +
            pauseJsonFields(pauses) + ", \"completion_modes\": " + jsonModes(run) +
            ", \"step_blanks\": " + jsonHistogram(run.stepBlanks) +
-           ", \"right_before_left_blanks\": " + jsonHistogram(run.rightBeforeLeftBlanks) + "}";
+           ", \"right_before_left_blanks\": " + jsonHistogram(run.rightBeforeLeftBlanks) +
+           ", \"server_clock_uncertainty_hz\": " +
+           jsonUncertainty(clock.serverUncertaintyHz,
+                           clock.serverBlanks > 0 ? clock.serverHz : 0.0) +
+           ", \"server_clock_blanks\": " + std::to_string(clock.serverBlanks) +
+           ", \"run_clock_hz\": " + jsonRate(run.blanks.rate().hz) +
+           ", \"run_clock_uncertainty_hz\": " +
+           jsonUncertainty(run.blanks.rate().uncertaintyHz, run.blanks.rate().hz) + "}";
 }
 
 }  // namespace bounce

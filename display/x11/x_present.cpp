@@ -7,7 +7,9 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 
 #include "display/field_output.h"
 #include "display/x11/x_field.h"
@@ -23,11 +25,11 @@ namespace {
 // is noticed quickly rather than at the timeout.
 constexpr int kErrorCheckMilliseconds = 5;
 
-// The server's clock is measured over this many blanks at a run's start: long enough that a
-// display's clock, whose blank times the driver takes from the hardware, comes within a small
-// part of the half percent that tells it from a timer, short enough to cost the run's start
-// no more than a tenth of a second.
-constexpr std::uint64_t kMeasuredBlanks = 6;
+// The server's clock is measured over this many blanks at a run's start: enough that a timer's
+// scatter of a millisecond or so leaves the rate within a small part of the half percent that
+// tells it from the display's, and a blank or two reported late changes nothing (the median of
+// their slopes), few enough to cost the run's start a third of a second at 60 Hz.
+constexpr std::uint64_t kMeasuredBlanks = 20;
 
 PresentMode modeOf(std::uint8_t mode) {
     switch (mode) {
@@ -147,25 +149,27 @@ std::optional<std::uint64_t> XPresentConnection::currentMsc(XField& field) {
 // the run's first frame step: the frame steps are then paced by one clock from the first, and
 // the measurement costs the run's start a few blanks. The server reports each blank's time as
 // the driver took it, so the wait's own lateness does not enter the figure.
-double XPresentConnection::measureServerClock(XField& field) {
+BlankRate XPresentConnection::measureServerClock(XField& field) {
     const std::optional<std::uint64_t> current = currentMsc(field);
     if (!current) {
-        return 0.0;
+        return {};
     }
-    const std::uint32_t first = timeline_.nextSerial();
-    const std::uint32_t last = timeline_.nextSerial();
-    xcb_present_notify_msc(connection_, field.window(), first, *current + 1, 0, 0);
-    xcb_present_notify_msc(connection_, field.window(), last, *current + 1 + kMeasuredBlanks, 0, 0);
-    const std::optional<Completion> start = waitForCompletion(field, first);
-    if (!start) {
-        return 0.0;
+    std::array<std::uint32_t, kMeasuredBlanks> serials{};
+    for (std::uint64_t i = 0; i < kMeasuredBlanks; ++i) {
+        serials[i] = timeline_.nextSerial();
+        xcb_present_notify_msc(connection_, field.window(), serials[i], *current + 1 + i, 0, 0);
     }
-    const std::optional<Completion> end = waitForCompletion(field, last);
-    if (!end || end->msc <= start->msc || end->ust <= start->ust) {
-        return 0.0;
+    std::array<BlankTime, kMeasuredBlanks> blanks{};
+    std::size_t count = 0;
+    for (const std::uint32_t serial : serials) {
+        const std::optional<Completion> blank = waitForCompletion(field, serial);
+        // A server that stops answering leaves the blanks it gave, if enough.
+        if (!blank) {
+            break;
+        }
+        blanks[count++] = {.blank = blank->msc, .us = blank->ust};
     }
-    return static_cast<double>(end->msc - start->msc) * 1e6 /
-           static_cast<double>(end->ust - start->ust);
+    return robustBlankRate(std::span(blanks.data(), count));
 }
 
 void XPresentConnection::startRun(std::uint32_t projectionWindow) {
@@ -183,7 +187,10 @@ void XPresentConnection::startRun(std::uint32_t projectionWindow) {
         const auto field = std::ranges::find_if(
             fields_, [](const XField* f) { return f->window() != 0 && !f->isLost(); });
         if (field != fields_.end()) {
-            clock.serverHz = measureServerClock(**field);
+            const BlankRate measured = measureServerClock(**field);
+            clock.serverHz = measured.hz;
+            clock.serverUncertaintyHz = measured.uncertaintyHz;
+            clock.serverBlanks = measured.blanks;
         }
     }
     clock.clock = afterFallback(

@@ -47,10 +47,12 @@ class XPresentConnection {
     void startRun(std::uint32_t projectionWindow);
     // The run goes on after its frame timer paused.
     void resumeRun() { timeline_.resumeRun(); }
-    // The run has ended.
+    // The run has ended: its clock is judged again from all its blanks.
     void endRun() {
         timeline_.endRun();
         projectionWindow_ = 0;
+        runClock_.clock = judgeOverTheRun(runClock_.clock, runClock_.display,
+                                          timeline_.log().run().blanks.rate());
     }
     // Where RandR has notified a change during a run on the server's clock, or on the software
     // clock at the display's rate, looks again at the display under the projection window:
@@ -101,7 +103,7 @@ class XPresentConnection {
     void restartSoftwareClockFor(const DisplayUnderWindow& display);
     // The rate of the server's blank clock for `field`'s window, from the times it reports for
     // a few blanks; 0 where it reports none.
-    double measureServerClock(XField& field);
+    BlankRate measureServerClock(XField& field);
 
     PresentOptions options_;
     xcb_connection_t* connection_ = nullptr;

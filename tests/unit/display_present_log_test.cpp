@@ -236,7 +236,9 @@ TEST(TimingReport, JsonSaysTheDisplayTheClockAndTheCompletionModes) {
         "\"paused_another_program_active_s\": 0.000, \"paused_dialog_open_s\": 0.000, "
         "\"completion_modes\": {\"copy\": 8, "
         "\"flip\": 0, \"suboptimal_copy\": 0, \"skip\": 0, \"software\": 0}, "
-        "\"step_blanks\": {\"2\": 2, \"4\": 1}, \"right_before_left_blanks\": {\"1\": 4}}");
+        "\"step_blanks\": {\"2\": 2, \"4\": 1}, \"right_before_left_blanks\": {\"1\": 4}, "
+        "\"server_clock_uncertainty_hz\": null, \"server_clock_blanks\": 0, \"run_clock_hz\": "
+        "60.000, \"run_clock_uncertainty_hz\": 0.0001}");
 }
 
 TEST(TimingReport, JsonOfAWindowOnNoDisplayUnderACompositor) {
