@@ -1076,6 +1076,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScalingCase{"APanelTallerThanItsMonitor", {{"QT_SCALE_FACTOR", "8"}}, nullptr, 1.0, "8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Above 8 the forms keep their own size also where the panel would fit at the scale: the CTest
+// entry's portrait 4K monitor of 2160 x 3840 has room for every deliverable's panel at 9.
+INSTANTIATE_TEST_SUITE_P(AboveEight, Scaling,
+                         ::testing::Values(ScalingCase{
+                             "QtScaleFactor", {{"QT_SCALE_FACTOR", "9"}}, nullptr, 1.0, "9"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace bounce::desktop
 
