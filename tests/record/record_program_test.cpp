@@ -328,6 +328,19 @@ TEST(Output, AWriteThatFailsHalfWayLeavesNothingBehind) {
     EXPECT_TRUE(folderContents(scratch.path()).empty());
 }
 
+// The video that could not be written is named on the one line of the reason, its control
+// characters escaped; at 200 kB the video fills the disk before the frames do.
+TEST(Output, AVideoNamedWithControlCharactersThatCannotBeWrittenIsNamedEscaped) {
+    ScratchFolder scratch;
+    const Outcome outcome =
+        runRecord({"bouncewide", "--out", (scratch / "out").string(), "--steps", "40", "--left",
+                   "keine", "--video", (scratch / "run\n\x1b[2J.mkv").string()},
+                  200 * 1024);
+    expectFailedCleanly(outcome, "cannot write the video " + scratch.path().string() +
+                                     "/run\\n\\e[2J.mkv: writing: File too large");
+    EXPECT_TRUE(folderContents(scratch.path()).empty());
+}
+
 // What has the video's name already, of whatever kind, is refused and left exactly as it was:
 // the same kind, the same inode, the same content or target. No folder is made either.
 enum class Existing { File, Link, DanglingLink, Pipe, Folder };
