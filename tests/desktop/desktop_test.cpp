@@ -510,7 +510,8 @@ TEST_F(OnTheDesktop, ARunPausedForAnotherProgramSaysForHowLong) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
                          ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2,
-                                           SIGALRM, SIGPROF, SIGRTMIN, SIGRTMAX),
+                                           SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT,
+                                           SIGRTMIN, SIGRTMAX),
                          [](const auto& info) {
                              return info.param == SIGRTMIN ? std::string("RTMIN")
                                     : info.param == SIGRTMAX

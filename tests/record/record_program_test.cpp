@@ -465,11 +465,16 @@ TEST_P(StoppedFromOutside, ARecordingLeavesNothingBehind) {
     EXPECT_TRUE(folderContents(scratch.path()).empty());
 }
 
+// All but SIGQUIT, whose ending would leave a core file wherever the user has them dumped.
 INSTANTIATE_TEST_SUITE_P(Signals, StoppedFromOutside,
-                         ::testing::Values(SIGTERM, SIGINT, SIGUSR1, SIGALRM, SIGRTMIN),
+                         ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM,
+                                           SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT, SIGRTMIN,
+                                           SIGRTMAX),
                          [](const auto& info) {
                              return info.param == SIGRTMIN ? std::string("RTMIN")
-                                                           : std::string(sigabbrev_np(info.param));
+                                    : info.param == SIGRTMAX
+                                        ? std::string("RTMAX")
+                                        : std::string(sigabbrev_np(info.param));
                          });
 
 // On a terminal, a long recording tells how far it has come on one line that it rewrites,
