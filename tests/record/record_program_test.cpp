@@ -477,6 +477,20 @@ INSTANTIATE_TEST_SUITE_P(Signals, StoppedFromOutside,
                                         : std::string(sigabbrev_np(info.param));
                          });
 
+// A closed pipe means nothing to a recording: SIGPIPE leaves it going, to be stopped later as
+// any recording is.
+TEST(Sigpipe, LeavesARecordingGoing) {
+    ScratchFolder scratch;
+    RecordProcess process({"bouncewide", "--out", (scratch / "out").string(), "--steps", "99999",
+                           "--left", "horizontal"});
+    ASSERT_TRUE(appears(scratch / "out" / "frame-00002.png", 60));
+    ::kill(process.pid(), SIGPIPE);
+    ::kill(process.pid(), SIGTERM);
+    const Outcome outcome = process.wait();
+    EXPECT_EQ(outcome.signal, SIGTERM);
+    EXPECT_NE(outcome.err.find("nothing was kept"), std::string::npos) << outcome.err;
+}
+
 // On a terminal, a long recording tells how far it has come on one line that it rewrites,
 // and ends that line before anything else is said.
 TEST(Progress, ALongRecordingShowsItsStepOnOneLineOfTheTerminal) {
