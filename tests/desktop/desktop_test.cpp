@@ -1042,6 +1042,25 @@ TEST_F(HiDpiOperator, ThePanelIsScaledOnItsMonitorAndTheFieldsExactOnTheSubjects
     expectCalibrationLightsTheFieldsExactly();
 }
 
+// At 3 the panel's place, three times its layout's from the operator's monitor's corner, lies
+// mostly on the subject's monitor: the panel is moved just enough to stand on the operator's,
+// its frame's right edge at the monitors' border, and the projection window keeps the subject's.
+TEST_F(HiDpiOperator, APlaceBeyondItsMonitorLeavesThePanelOnTheOperatorsMonitor) {
+    start({{"QT_SCREEN_SCALE_FACTORS", "OPERATOR=3;SUBJECT=1"}}, {"--monitor", "SUBJECT"});
+    const Rect layout = panelPlace();
+    ASSERT_GT(3 * (layout.left + layout.width / 2), 2560)
+        << "the place's middle lies on the operator's monitor";
+    std::vector<int> frame;
+    EXPECT_TRUE(eventually([&] {
+        frame = x.outerRect(panel);
+        return frame[0] + frame[2] == 2560 && frame[1] == std::min(3 * layout.top, 1600 - frame[3]);
+    })) << "the panel's frame is at "
+        << frame[0] << ", " << frame[1] << " with a size of " << frame[2] << " x " << frame[3];
+    EXPECT_EQ(x.clientSize(panel).x, 3 * layout.width);
+    EXPECT_EQ(x.clientSize(panel).y, 3 * layout.height);
+    EXPECT_GE(x.clientOrigin(projection).x, 2560);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Settings, Scaling,
     ::testing::Values(
