@@ -510,7 +510,8 @@ TEST_F(OnTheDesktop, ARunPausedForAnotherProgramSaysForHowLong) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
                          ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2,
-                                           SIGALRM, SIGPROF, SIGRTMIN, SIGRTMAX),
+                                           SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT,
+                                           SIGRTMIN, SIGRTMAX),
                          [](const auto& info) {
                              return info.param == SIGRTMIN ? std::string("RTMIN")
                                     : info.param == SIGRTMAX
@@ -1041,6 +1042,25 @@ TEST_F(HiDpiOperator, ThePanelIsScaledOnItsMonitorAndTheFieldsExactOnTheSubjects
     expectCalibrationLightsTheFieldsExactly();
 }
 
+// At 3 the panel's place, three times its layout's from the operator's monitor's corner, lies
+// mostly on the subject's monitor: the panel is moved just enough to stand on the operator's,
+// its frame's right edge at the monitors' border, and the projection window keeps the subject's.
+TEST_F(HiDpiOperator, APlaceBeyondItsMonitorLeavesThePanelOnTheOperatorsMonitor) {
+    start({{"QT_SCREEN_SCALE_FACTORS", "OPERATOR=3;SUBJECT=1"}}, {"--monitor", "SUBJECT"});
+    const Rect layout = panelPlace();
+    ASSERT_GT(3 * (layout.left + layout.width / 2), 2560)
+        << "the place's middle lies on the operator's monitor";
+    std::vector<int> frame;
+    EXPECT_TRUE(eventually([&] {
+        frame = x.outerRect(panel);
+        return frame[0] + frame[2] == 2560 && frame[1] == std::min(3 * layout.top, 1600 - frame[3]);
+    })) << "the panel's frame is at "
+        << frame[0] << ", " << frame[1] << " with a size of " << frame[2] << " x " << frame[3];
+    EXPECT_EQ(x.clientSize(panel).x, 3 * layout.width);
+    EXPECT_EQ(x.clientSize(panel).y, 3 * layout.height);
+    EXPECT_GE(x.clientOrigin(projection).x, 2560);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Settings, Scaling,
     ::testing::Values(
@@ -1075,6 +1095,13 @@ INSTANTIATE_TEST_SUITE_P(
         // At 8 every deliverable's panel would be taller than the test's screen of 1600 pixels.
         ScalingCase{"APanelTallerThanItsMonitor", {{"QT_SCALE_FACTOR", "8"}}, nullptr, 1.0, "8"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Above 8 the forms keep their own size also where the panel would fit at the scale: the CTest
+// entry's portrait 4K monitor of 2160 x 3840 has room for every deliverable's panel at 9.
+INSTANTIATE_TEST_SUITE_P(AboveEight, Scaling,
+                         ::testing::Values(ScalingCase{
+                             "QtScaleFactor", {{"QT_SCALE_FACTOR", "9"}}, nullptr, 1.0, "9"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bounce::desktop

@@ -328,6 +328,19 @@ TEST(Output, AWriteThatFailsHalfWayLeavesNothingBehind) {
     EXPECT_TRUE(folderContents(scratch.path()).empty());
 }
 
+// The video that could not be written is named on the one line of the reason, its control
+// characters escaped; at 200 kB the video fills the disk before the frames do.
+TEST(Output, AVideoNamedWithControlCharactersThatCannotBeWrittenIsNamedEscaped) {
+    ScratchFolder scratch;
+    const Outcome outcome =
+        runRecord({"bouncewide", "--out", (scratch / "out").string(), "--steps", "40", "--left",
+                   "keine", "--video", (scratch / "run\n\x1b[2J.mkv").string()},
+                  200 * 1024);
+    expectFailedCleanly(outcome, "cannot write the video " + scratch.path().string() +
+                                     "/run\\n\\e[2J.mkv: writing: File too large");
+    EXPECT_TRUE(folderContents(scratch.path()).empty());
+}
+
 // What has the video's name already, of whatever kind, is refused and left exactly as it was:
 // the same kind, the same inode, the same content or target. No folder is made either.
 enum class Existing { File, Link, DanglingLink, Pipe, Folder };
@@ -452,12 +465,31 @@ TEST_P(StoppedFromOutside, ARecordingLeavesNothingBehind) {
     EXPECT_TRUE(folderContents(scratch.path()).empty());
 }
 
+// All but SIGQUIT, whose ending would leave a core file wherever the user has them dumped.
 INSTANTIATE_TEST_SUITE_P(Signals, StoppedFromOutside,
-                         ::testing::Values(SIGTERM, SIGINT, SIGUSR1, SIGALRM, SIGRTMIN),
+                         ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM,
+                                           SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT, SIGRTMIN,
+                                           SIGRTMAX),
                          [](const auto& info) {
                              return info.param == SIGRTMIN ? std::string("RTMIN")
-                                                           : std::string(sigabbrev_np(info.param));
+                                    : info.param == SIGRTMAX
+                                        ? std::string("RTMAX")
+                                        : std::string(sigabbrev_np(info.param));
                          });
+
+// A closed pipe means nothing to a recording: SIGPIPE leaves it going, to be stopped later as
+// any recording is.
+TEST(Sigpipe, LeavesARecordingGoing) {
+    ScratchFolder scratch;
+    RecordProcess process({"bouncewide", "--out", (scratch / "out").string(), "--steps", "99999",
+                           "--left", "horizontal"});
+    ASSERT_TRUE(appears(scratch / "out" / "frame-00002.png", 60));
+    ::kill(process.pid(), SIGPIPE);
+    ::kill(process.pid(), SIGTERM);
+    const Outcome outcome = process.wait();
+    EXPECT_EQ(outcome.signal, SIGTERM);
+    EXPECT_NE(outcome.err.find("nothing was kept"), std::string::npos) << outcome.err;
+}
 
 // On a terminal, a long recording tells how far it has come on one line that it rewrites,
 // and ends that line before anything else is said.

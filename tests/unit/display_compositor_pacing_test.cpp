@@ -18,6 +18,8 @@ namespace {
 
 // 60 Hz as a compositor gives it, in whole nanoseconds.
 constexpr std::uint32_t kPeriod = 16'666'667;
+// 75 Hz.
+constexpr std::uint32_t k75Hz = 13'333'333;
 constexpr std::uint64_t kStart = 5'000'000'000;
 constexpr PresentFlag kDisplayFlags =
     PresentFlag::Vsync | PresentFlag::HwClock | PresentFlag::HwCompletion;
@@ -103,6 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
                                    {.seq = 0, .timeNs = at(0) + 6'000'000, .refreshNs = kPeriod},
                                    {.seq = 0, .timeNs = at(0) + 6'000'000, .refreshNs = kPeriod}},
                                   {300, 301, 301},
+                                  RefreshCount::TimesNoCounter},
+                      // A counter that steps back has stopped counting the refreshes, however
+                      // close together the presents (weston's X11 backend: 11.4 ms).
+                      ReachedCase{"ACounterThatGoesBack",
+                                  {{.seq = 900, .timeNs = at(0), .refreshNs = kPeriod},
+                                   {.seq = 899, .timeNs = at(0, 11'400'000), .refreshNs = kPeriod}},
+                                  {900, 901},
+                                  RefreshCount::TimesCounterDisagreed},
+                      // The output's mode changes from 60 to 75 Hz: the refreshes after it are
+                      // counted from the last present before it, 13.3 ms apart.
+                      ReachedCase{"APeriodThatChangesLaysTheGridAfresh",
+                                  {{.seq = 0, .timeNs = at(0), .refreshNs = kPeriod},
+                                   {.seq = 0, .timeNs = at(100), .refreshNs = kPeriod},
+                                   {.seq = 0, .timeNs = at(100) + k75Hz, .refreshNs = k75Hz},
+                                   {.seq = 0, .timeNs = at(100) + 2 * k75Hz, .refreshNs = k75Hz}},
+                                  {300, 400, 401, 402},
                                   RefreshCount::TimesNoCounter},
                       ReachedCase{"NoPeriodTakesTheNextRefresh",
                                   {{.seq = 0, .timeNs = at(0), .refreshNs = 0},

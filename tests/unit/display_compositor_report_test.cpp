@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "display/compositor_pacing.h"
 #include "display/display_clock.h"
@@ -167,6 +168,49 @@ TEST(CompositorReport, PresentsSpacedUnlikeThePeriodSaySo) {
     EXPECT_EQ(run.late, 0u);
     EXPECT_EQ(run.rightBeforeLeftBlanks[1], 20u);
 }
+
+// The spacing the report gives for presents that come `intervals` apart, one after another
+// over and over.
+struct SpacingCase {
+    const char* name;
+    std::vector<std::uint64_t> intervals;
+    const char* said;
+};
+
+class ReportedSpacing : public ::testing::TestWithParam<SpacingCase> {};
+
+TEST_P(ReportedSpacing, IsTheTypicalIntervalBesideThePeriod) {
+    CompositorPacing pacing;
+    pacing.startRun();
+    std::uint64_t time = kStart;
+    for (std::size_t present = 0; present < 40; ++present) {
+        pacing.presented(present % 2 == 0 ? Field::Right : Field::Left,
+                         pacing.nextTarget(time - kPeriod + 1000),
+                         {.timeNs = time, .refreshNs = kPeriod});
+        time += GetParam().intervals[present % GetParam().intervals.size()];
+    }
+    const RunTiming run = pacing.log().run();
+    const std::string text = textReport(run, onWeston(run, checkFeedback(pacing)), true,
+                                        RunPauses{}, RealtimeScheduling{});
+    EXPECT_NE(text.find(std::string("present spacing:       ") + GetParam().said + "\n"),
+              std::string::npos)
+        << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presents, ReportedSpacing,
+    ::testing::Values(
+        // A monitor at 75 Hz whose compositor names 60 Hz: a fifth of a period short of one.
+        SpacingCase{"SeventyFiveHzNamedSixty",
+                    {13'333'333},
+                    "13.330 ms, unlike the refresh period: the compositor shows the presents by "
+                    "another clock than the period it names"},
+        // Two of every three presents a refresh late on a busy machine: the spacing is still
+        // the period's, not the late presents'.
+        SpacingCase{"MostPresentsLate",
+                    {kPeriod, 2 * kPeriod, 2 * kPeriod},
+                    "16.670 ms, whole refresh periods"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bounce
