@@ -122,14 +122,15 @@ std::string jsonRate(double rate) {
     return rate > 0.0 ? decimalText(rate, 3) : "null";
 }
 
-// The server's clock as measured at the run's start and as the run's blanks show it, each with
-// its uncertainty: what the clock check judged.
+// The server's clock as measured at the run's start and, where it paced the run, as the run's
+// blanks show it, each with its uncertainty: what the clock check judged. A run paced by the
+// software clock has that clock's blanks, which say nothing of the server's.
 std::string textServerClock(const RunTiming& run, const RunClock& clock) {
     const BlankRate overTheRun = run.blanks.rate();
     std::string text = "at the start " + decimalText(clock.serverHz, 3) + " ± " +
                        decimalText(clock.serverUncertaintyHz, 3) + " Hz (" +
                        std::to_string(clock.serverBlanks) + " blanks)";
-    if (overTheRun.hz > 0.0) {
+    if (overTheRun.hz > 0.0 && !wordsOf(clock.clock).software) {
         text += ", over the run " + decimalText(overTheRun.hz, 4) + " ± " +
                 decimalText(overTheRun.uncertaintyHz, 4) + " Hz (" +
                 std::to_string(overTheRun.blanks) + " presents)";
@@ -295,6 +296,7 @@ std::string textReport(const RunTiming& run, const RunClock& clock, bool sharedM
 std::string jsonReport(const RunTiming& run, const RunClock& clock, bool sharedMemory,
                        const RunPauses& pauses, const RealtimeScheduling& realtime) {
     const DisplayUnderWindow& display = clock.display;
+    const BlankRate overTheRun = run.blanks.rate();
     const auto orNull = [&display](const std::string& value) {
         return display.onDisplay ? value : std::string("null");
     };
@@ -327,9 +329,8 @@ std::string jsonReport(const RunTiming& run, const RunClock& clock, bool sharedM
            jsonUncertainty(clock.serverUncertaintyHz,
                            clock.serverBlanks > 0 ? clock.serverHz : 0.0) +
            ", \"server_clock_blanks\": " + std::to_string(clock.serverBlanks) +
-           ", \"run_clock_hz\": " + jsonRate(run.blanks.rate().hz) +
-           ", \"run_clock_uncertainty_hz\": " +
-           jsonUncertainty(run.blanks.rate().uncertaintyHz, run.blanks.rate().hz) + "}";
+           ", \"run_clock_hz\": " + jsonRate(overTheRun.hz) + ", \"run_clock_uncertainty_hz\": " +
+           jsonUncertainty(overTheRun.uncertaintyHz, overTheRun.hz) + "}";
 }
 
 }  // namespace bounce
