@@ -74,6 +74,35 @@ std::pair<Rect, Rect> startFields() {
     return {{0, 8, 513, 705}, {512, 8, 508, 705}};
 }
 
+// What differs from both fields lit white on black: every pixel of the fields' span and of a
+// margin of eight around it, within a client area of `width` x `height` whose pixels
+// `pixelAt(x, y)` reads. "" where nothing does.
+template <typename PixelAt>
+std::string litFieldsDifference(const Rect& left, const Rect& right, int width, int height,
+                                PixelAt pixelAt) {
+    const auto inside = [](const Rect& field, int cx, int cy) {
+        return cx >= field.left && cx < field.left + field.width && cy >= field.top &&
+               cy < field.top + field.height;
+    };
+    const int top = std::max(0, std::min(left.top, right.top) - 8);
+    const int bottom =
+        std::min(height, std::max(left.top + left.height, right.top + right.height) + 8);
+    const int leftEdge = std::max(0, left.left - 8);
+    const int rightEdge = std::min(width, right.left + right.width + 8);
+    for (int cy = top; cy < bottom; ++cy) {
+        for (int cx = leftEdge; cx < rightEdge; ++cx) {
+            const std::uint32_t wanted =
+                inside(left, cx, cy) || inside(right, cx, cy) ? 0xFFFFFFu : 0u;
+            const std::uint32_t pixel = pixelAt(cx, cy);
+            if (pixel != wanted) {
+                return "pixel (" + std::to_string(cx) + ", " + std::to_string(cy) + ") is " +
+                       std::to_string(pixel) + ", not " + std::to_string(wanted);
+            }
+        }
+    }
+    return "";
+}
+
 // The panel's place and client size when nothing is in its way.
 Rect panelPlace() {
     if (fullBuild()) {
@@ -719,27 +748,11 @@ TEST_F(SecondMonitor, TheOperatorsMonitorSwitchedOffLeavesTheStimulusOnTheSubjec
             wrong = "the projection window is at x " + std::to_string(origin.x) + ", not on DUMMY1";
             return false;
         }
-        // Every pixel of the fields' span and of a margin of eight around it, within the window.
         const ScreenImage image = ScreenImage::grab(x);
-        const auto inside = [](const Rect& field, int cx, int cy) {
-            return cx >= field.left && cx < field.left + field.width && cy >= field.top &&
-                   cy < field.top + field.height;
-        };
-        for (int cy = std::max(0, std::min(left.top, right.top) - 8);
-             cy < std::max(left.top + left.height, right.top + right.height) + 8; ++cy) {
-            for (int cx = std::max(0, left.left - 8); cx < right.left + right.width + 8; ++cx) {
-                const std::uint32_t wanted =
-                    inside(left, cx, cy) || inside(right, cx, cy) ? 0xFFFFFFu : 0u;
-                const std::uint32_t pixel = image.raw(origin.x + cx, origin.y + cy);
-                if (pixel != wanted) {
-                    wrong = "pixel (" + std::to_string(cx) + ", " + std::to_string(cy) +
-                            ") of the window is " + std::to_string(pixel) + ", not " +
-                            std::to_string(wanted);
-                    return false;
-                }
-            }
-        }
-        return true;
+        wrong = litFieldsDifference(
+            left, right, image.width() - origin.x, image.height() - origin.y,
+            [&](int cx, int cy) { return image.raw(origin.x + cx, origin.y + cy); });
+        return wrong.empty();
     })) << wrong
         << program->err();
     typeInto(panel, {"Escape"});
@@ -776,33 +789,14 @@ TEST(XWayland, TheCalibrationLightsBothFieldsExactlyAtTheirPlaces) {
     xdotool({"windowactivate", "--sync", hex(*panel), "key", "alt+m"});
     ASSERT_TRUE(x.waitForWindow("Monitor eichen").has_value());
 
-    // White on both fields, black around them: every pixel of the fields' span and of a
-    // margin of eight around it.
+    // White on both fields, black around them.
     const auto [left, right] = startFields();
-    const auto inside = [](const Rect& field, int cx, int cy) {
-        return cx >= field.left && cx < field.left + field.width && cy >= field.top &&
-               cy < field.top + field.height;
-    };
     std::string wrong;
     const bool lit = eventually([&] {
         const testing::ScreenPixels pixels = testing::readWindowPixels(x.display(), *projection);
-        const int top = std::max(0, std::min(left.top, right.top) - 8);
-        const int bottom =
-            std::min(pixels.height, std::max(left.top + left.height, right.top + right.height) + 8);
-        const int leftEdge = std::max(0, left.left - 8);
-        const int rightEdge = std::min(pixels.width, right.left + right.width + 8);
-        for (int cy = top; cy < bottom; ++cy) {
-            for (int cx = leftEdge; cx < rightEdge; ++cx) {
-                const std::uint32_t wanted =
-                    inside(left, cx, cy) || inside(right, cx, cy) ? 0xFFFFFFu : 0u;
-                if (pixels.raw(cx, cy) != wanted) {
-                    wrong = "pixel (" + std::to_string(cx) + ", " + std::to_string(cy) + ") is " +
-                            std::to_string(pixels.raw(cx, cy)) + ", not " + std::to_string(wanted);
-                    return false;
-                }
-            }
-        }
-        return true;
+        wrong = litFieldsDifference(left, right, pixels.width, pixels.height,
+                                    [&](int cx, int cy) { return pixels.raw(cx, cy); });
+        return wrong.empty();
     });
     EXPECT_TRUE(lit) << wrong;
 
