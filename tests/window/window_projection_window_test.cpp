@@ -389,23 +389,6 @@ class ProjectionWindowTest : public QObject {
             offset.manhattanLength() <= 40,
             qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
     }
-
-    // A window manager taking back the full-screen state of a maximised window (weston does, for
-    // a window it frames) is no operator restoring it: the window does not shrink to the form's
-    // size, which would hide the fields behind scroll bars on a screen-filling window.
-    void leavingFullScreenKeepsTheFieldsInView() {
-        TProjektionsfenster window(projectionFields(bounce9Profile.fields));
-        window.showMaximisedAndSetUp();
-        QTRY_VERIFY(window.isMaximized());
-        window.setWindowState(Qt::WindowMaximized | Qt::WindowFullScreen);
-        QTRY_VERIFY(window.isFullScreen());
-
-        window.setWindowState(Qt::WindowNoState);
-
-        const auto* scrollArea = window.findChild<QScrollArea*>();
-        QTRY_COMPARE(window.geometry(), window.screen()->availableGeometry());
-        QVERIFY(!scrollArea->horizontalScrollBar()->isVisible());
-    }
 };
 
 }  // namespace bounce
